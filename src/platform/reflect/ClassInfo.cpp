@@ -48,4 +48,14 @@ bool ClassInfo::isA(const ClassInfo& other) const {
     return false;
 }
 
+bool setField(Object& target, std::string_view name, const Value& value) {
+    const FieldInfo* f = target.classInfo().field(name);
+    return f && f->set(target, value);
+}
+
+Value getField(const Object& source, std::string_view name) {
+    const FieldInfo* f = source.classInfo().field(name);
+    return f ? f->get(source) : Value();
+}
+
 }  // namespace platform::reflect

@@ -58,4 +58,9 @@ private:
     std::unordered_map<std::string, Method> methods_;
 };
 
+// Field access by name through the object's field table. setField is false when the
+// class has no such field or the value does not convert; getField gives none then.
+bool setField(Object& target, std::string_view name, const Value& value);
+Value getField(const Object& source, std::string_view name);
+
 }  // namespace platform::reflect
