@@ -1,0 +1,153 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/ecs/ListenerKey.h"
+
+namespace platform::ecs {
+
+// Calls its listeners synchronously, in the order they were added.
+// - Adding a listener that is present does nothing.
+// - A listener added during a dispatch is first called by the next dispatch that starts,
+//   a dispatch started from inside a handler included.
+// - A listener removed during a dispatch is not called again in it.
+// - Handlers may dispatch the same signal again, and may destroy the signal itself.
+// - If a handler throws, the exception propagates and the signal stays usable.
+// Dispatching allocates nothing: removed listeners are only dropped after the outermost
+// dispatch, so the handler that is running is never destroyed under it.
+template <class... Args>
+class Signal {
+    static_assert(sizeof...(Args) <= 3, "a signal carries at most three arguments");
+
+    template <class T, class M>
+    static constexpr bool MemberHandler =
+        std::is_member_function_pointer_v<M>&& std::is_invocable_v<M, T*, Args&...>;
+
+public:
+    using Handler = std::function<void(Args...)>;
+
+    Signal() = default;
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+    Signal(Signal&&) noexcept = default;
+    Signal& operator=(Signal&&) noexcept = default;
+
+    void add(const ListenerKey& key, Handler handler) { insert(key, std::move(handler), false); }
+    // Removed just before its first call.
+    void addOnce(const ListenerKey& key, Handler handler) { insert(key, std::move(handler), true); }
+
+    template <class T, class M>
+    requires MemberHandler<T, M>
+    void add(T* object, M method) {
+        insert(ListenerKey::member(object, method), bind(object, method), false);
+    }
+    template <class T, class M>
+    requires MemberHandler<T, M>
+    void addOnce(T* object, M method) {
+        insert(ListenerKey::member(object, method), bind(object, method), true);
+    }
+
+    void remove(const ListenerKey& key) {
+        if (!impl_) return;
+        if (Listener* l = impl_->find(key)) impl_->kill(*l);
+    }
+    template <class T, class M>
+    requires MemberHandler<T, M>
+    void remove(T* object, M method) { remove(ListenerKey::member(object, method)); }
+
+    void removeAll() {
+        if (!impl_) return;
+        for (auto& l : impl_->listeners) l->alive = false;
+        impl_->holes = true;
+        if (impl_->depth == 0) impl_->compact();
+    }
+
+    bool has(const ListenerKey& key) const { return impl_ && impl_->find(key); }
+    template <class T, class M>
+    requires MemberHandler<T, M>
+    bool has(T* object, M method) const { return has(ListenerKey::member(object, method)); }
+
+    std::size_t numListeners() const {
+        if (!impl_) return 0;
+        std::size_t n = 0;
+        for (const auto& l : impl_->listeners) n += l->alive;
+        return n;
+    }
+
+    // Arguments are taken by value so that a handler cannot destroy what later handlers receive.
+    void dispatch(Args... args) {
+        if (!impl_) return;
+        const std::shared_ptr<Impl> impl = impl_;  // outlives a handler that destroys this signal
+        const Dispatching scope(*impl);
+        // Listeners added from here on lie beyond `count` and wait for the next dispatch.
+        const std::size_t count = impl->listeners.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Listener& l = *impl->listeners[i];
+            if (!l.alive) continue;
+            if (l.once) impl->kill(l);
+            l.handler(args...);
+        }
+    }
+
+private:
+    struct Listener {
+        ListenerKey key;
+        Handler handler;
+        bool once;
+        bool alive = true;
+    };
+
+    struct Impl {
+        // Boxed, so that a listener added by a handler cannot move the handler that is running.
+        std::vector<std::unique_ptr<Listener>> listeners;
+        int depth = 0;
+        bool holes = false;
+
+        Listener* find(const ListenerKey& key) const {
+            for (const auto& l : listeners)
+                if (l->alive && l->key == key) return l.get();
+            return nullptr;
+        }
+        void kill(Listener& l) {
+            l.alive = false;
+            holes = true;
+            if (depth == 0) compact();
+        }
+        void compact() {
+            std::erase_if(listeners, [](const auto& l) { return !l->alive; });
+            holes = false;
+        }
+    };
+
+    struct Dispatching {
+        Impl& impl;
+        explicit Dispatching(Impl& i) : impl(i) { ++impl.depth; }
+        ~Dispatching() {
+            if (--impl.depth == 0 && impl.holes) impl.compact();
+        }
+        Dispatching(const Dispatching&) = delete;
+        Dispatching& operator=(const Dispatching&) = delete;
+    };
+
+    template <class T, class M>
+    static Handler bind(T* object, M method) {
+        return [object, method](Args... args) { std::invoke(method, object, args...); };
+    }
+
+    void insert(const ListenerKey& key, Handler handler, bool once) {
+        if (!handler) throw std::invalid_argument("Signal: empty handler");
+        if (!impl_) impl_ = std::make_shared<Impl>();
+        if (impl_->find(key)) return;
+        impl_->listeners.push_back(std::make_unique<Listener>(Listener{key, std::move(handler), once}));
+    }
+
+    std::shared_ptr<Impl> impl_;  // made at the first listener: most signals never get one
+};
+
+}  // namespace platform::ecs
