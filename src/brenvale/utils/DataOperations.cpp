@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "brenvale/BrenApp.h"
+#include "brenvale/utils/PrefabManager.h"
 #include "platform/ecs/Engine.h"
 #include "platform/ecs/Entity.h"
 #include "platform/reflect/ClassInfo.h"
@@ -146,6 +148,9 @@ LabelDataList<std::string> DataOperations::objectToLabelDataStructure(const Reco
 void DataOperations::removeEntity(platform::ecs::Engine& engine,
                                   const std::shared_ptr<platform::ecs::Entity>& entity) {
     if (!entity) return;
+    if (BrenApp::prefabManager) BrenApp::prefabManager->backToPool(entity);
+    // The pools work on the application's engine; any other engine still loses the entity,
+    // so that clearEngine always ends.
     if (engine.contains(entity)) engine.removeEntity(entity);
 }
 

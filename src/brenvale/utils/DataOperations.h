@@ -17,7 +17,15 @@ class Entity;
 class System;
 }  // namespace platform::ecs
 
+namespace pugi {
+class xml_document;
+class xml_node;
+}  // namespace pugi
+
 namespace brenvale::utils {
+
+class AssetManager;
+class PrefabManager;
 
 using platform::reflect::ClassInfo;
 using platform::reflect::List;
@@ -89,6 +97,45 @@ public:
     static void clearEngine(platform::ecs::Engine& engine);
     static platform::reflect::RecordPtr cloneObject(const Record& object);
     static platform::reflect::ListPtr cloneArray(const List& list);
+
+    // ---- Scene documents (SceneReader.cpp, SceneWriter.cpp) ----
+    // A root of entity elements, each of component elements with `cclass` and one attribute
+    // per field. An entity whose elements name a Prefab comes from that prefab's pool and is
+    // overridden by its other elements; any other entity is built from its elements.
+    // The asset manager is passed along and not consulted.
+    using EntityCallback = std::function<void(const std::shared_ptr<platform::ecs::Entity>&)>;
+    using FinishedCallback = std::function<void(const std::string& sceneName)>;
+
+    // Adds the document's entities in document order, each right after its element is read;
+    // then calls onFinished with the configuration's loadedXMLfile. No document: nothing.
+    // Throws UnknownKeyError at the first entity that names an unknown class or script key:
+    // the entities before it stay, and onFinished is not called.
+    static void XMLtoEngine(const pugi::xml_document* document, platform::ecs::Engine& engine,
+                            PrefabManager& prefabManager, AssetManager& assetManager, bool setCurrent = true,
+                            const EntityCallback& onEntity = {}, const FinishedCallback& onFinished = {});
+    // Reads one entity element and adds the entity to the engine; a prefab name without
+    // prefab skips the element. Throws UnknownKeyError, then adds nothing.
+    static void XMLtoEntity(const pugi::xml_node& element, platform::ecs::Engine& engine,
+                            PrefabManager& prefabManager, AssetManager& assetManager,
+                            const EntityCallback& onEntity = {});
+    // A new component built from its element. Throws UnknownKeyError.
+    static std::shared_ptr<Object> XMLtoComponent(const pugi::xml_node& element,
+                                                  platform::ecs::Engine& engine, PrefabManager& prefabManager,
+                                                  AssetManager& assetManager);
+
+    // The writer changes nothing it writes.
+    static std::shared_ptr<pugi::xml_document> engineToXML(const platform::ecs::Engine& engine,
+                                                           const PrefabManager& prefabManager);
+    static std::string engineToString(const platform::ecs::Engine& engine,
+                                      const PrefabManager& prefabManager);
+    // The empty text for an entity that holds an excluded component.
+    static std::string entityToString(const platform::ecs::Entity& entity,
+                                      const PrefabManager& prefabManager);
+    // Every field, and for a Behaviour the fields of its script.
+    static std::string componentToString(const Object& component);
+    // The fields that differ from the template's, or the empty text when none does.
+    static std::string componentDifferenceToString(const Object& component, const Object& templateComponent);
+    // ---- end of scene documents ----
 };
 
 }  // namespace brenvale::utils

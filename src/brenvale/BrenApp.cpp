@@ -1,0 +1,239 @@
+#include "brenvale/BrenApp.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "brenvale/EngineRegistrations.h"
+#include "brenvale/KeyPoll.h"
+#include "brenvale/utils/AssetManager.h"
+#include "brenvale/utils/DataOperations.h"
+#include "brenvale/utils/GameConfig.h"
+#include "brenvale/utils/PrefabManager.h"
+#include "brenvale/utils/TickProvider.h"
+#include "platform/gpu/Context.h"
+#include "platform/host/Host.h"
+
+namespace brenvale {
+
+using platform::ecs::Engine;
+using platform::ecs::ListenerKey;
+using platform::host::PhoneKey;
+using utils::DataOperations;
+
+double BrenApp::timeStep = 1.0 / 30;
+platform::host::Host* BrenApp::container = nullptr;
+std::shared_ptr<platform::gpu::Context> BrenApp::context;
+std::shared_ptr<Engine> BrenApp::engine;
+std::shared_ptr<utils::TickProvider> BrenApp::tickProvider;
+std::shared_ptr<utils::GameConfig> BrenApp::config;
+std::shared_ptr<utils::AssetManager> BrenApp::assetManager;
+std::shared_ptr<utils::PrefabManager> BrenApp::prefabManager;
+std::shared_ptr<KeyPoll> BrenApp::keyPoll;
+std::map<std::string, std::shared_ptr<pugi::xml_document>> BrenApp::xmls;
+BrenApp* BrenApp::instance = nullptr;
+platform::ecs::Signal<EntityPtr> BrenApp::entityRemovalSignal;
+platform::ecs::Signal<EntityPtr> BrenApp::entityAddedSignal;
+platform::ecs::Signal<std::string> BrenApp::loadingFinishedSignal;
+platform::tween::Tweener BrenApp::tweens;
+
+namespace {
+// The simulation advances by one thirtieth of a second whatever rate the host runs at:
+// the rate drops to almost nothing in the background, and a step recomputed from it
+// would change the game's speed after the first pause.
+constexpr double kFrameRate = 30;
+constexpr size_t kRemovalSlots = 2000;
+}  // namespace
+
+BrenApp::BrenApp(platform::host::Host& host, std::string savesFile) : savesFile_(std::move(savesFile)) {
+    registerEngineClasses();
+    instance = this;
+    container = &host;
+    context = std::make_shared<platform::gpu::Context>(host);
+    xmls.clear();
+    host.phoneKeySignal.add(this, &BrenApp::mobileKeyDown);
+    host.frameSignal.add(this, &BrenApp::onHostFrame);
+}
+
+BrenApp::~BrenApp() {
+    if (container) {
+        container->phoneKeySignal.remove(this, &BrenApp::mobileKeyDown);
+        container->frameSignal.remove(this, &BrenApp::onHostFrame);
+        container->activateSignal.remove(this, &BrenApp::activateHandler);
+        container->deactivateSignal.remove(this, &BrenApp::deactivateHandler);
+        container->exitingSignal.remove(this, &BrenApp::exitingHandler);
+        container->keyDownSignal.remove(ListenerKey(this));
+        container->keyUpSignal.remove(ListenerKey(this));
+        container->activateSignal.remove(ListenerKey(this));
+        container->deactivateSignal.remove(ListenerKey(this));
+    }
+    if (instance == this) instance = nullptr;
+}
+
+void BrenApp::init(Callback callback) {
+    timeStep = 1.0 / kFrameRate;
+    container->setFrameRate(kFrameRate);
+    engine = std::make_shared<Engine>();
+    entitiesCollector.assign(kRemovalSlots, nullptr);
+    entitiesCollectorLength = 0;
+    tickProvider = std::make_shared<utils::TickProvider>();
+    tickProvider->tick.add(this, [](double elapsed) { engine->update(elapsed); });
+    tickProvider->tick.add(this, &BrenApp::collectEntities);
+
+    keyPoll = std::make_shared<KeyPoll>();
+    container->keyDownSignal.add(this, [](uint32_t code) { keyPoll->keyDown(code); });
+    container->keyUpSignal.add(this, [](uint32_t code) { keyPoll->keyUp(code); });
+    container->activateSignal.add(this, [] { keyPoll->clearAll(); });
+    container->deactivateSignal.add(this, [] { keyPoll->clearAll(); });
+
+    const auto size = container->drawableSize();
+    config = std::make_shared<utils::GameConfig>(size.width, size.height, [this] { configInitedHandler(); },
+                                                 savesFile_, &xmls);
+    assetManager = std::make_shared<utils::AssetManager>();
+    prefabManager = std::make_shared<utils::PrefabManager>();
+    updateResources(std::move(callback));
+}
+
+void BrenApp::updateResources(Callback callback) {
+    config->init([this, callback] {
+        assetManager->init([this] { embedAssets(); },
+                           [this, callback] {
+                               loading_ = true;
+                               prefabsBuilt_ = 0;
+                               prefabsTotal_ = 0;
+                               prefabManager->init(
+                                   loadingFrame_,
+                                   [this](size_t built, size_t total) {
+                                       prefabsBuilt_ = built;
+                                       prefabsTotal_ = total;
+                                   },
+                                   [this, callback] {
+                                       loading_ = false;
+                                       reinitMobileHandlers();
+                                       tickProvider->start();
+                                       if (callback) callback();
+                                   });
+                           });
+    });
+}
+
+void BrenApp::onHostFrame() {
+    if (loading_) return drawLoadingFrame();
+    if (!tickProvider || !tickProvider->isRunning()) return;
+    tweens.update(timeStep);
+    tickProvider->onFrame(timeStep);
+}
+
+void BrenApp::drawLoadingFrame() {
+    context->clear(0.1f, 0.1f, 0.1f, 1);
+    loadingFrame_.dispatch();
+    // A plain loading bar in the lower part of the picture: its frame, then the share built.
+    const auto area = context->backBuffer();
+    const int barWidth = area.width / 2, barHeight = std::max(4, area.height / 40);
+    const platform::gpu::Rect frame{(area.width - barWidth) / 2, area.height * 3 / 4, barWidth, barHeight};
+    context->fill(frame, 0.25f, 0.25f, 0.25f, 1);
+    if (prefabsTotal_ > 0) {
+        const double share = std::min(1.0, static_cast<double>(prefabsBuilt_) / prefabsTotal_);
+        context->fill({frame.x, frame.y, static_cast<int>(barWidth * share), barHeight}, 0.55f, 0.8f, 0.3f, 1);
+    }
+    context->present();
+}
+
+void BrenApp::changeState(const std::string& state) {
+    prevState = mState;
+    mState = state;
+    clear();
+}
+
+void BrenApp::clear() {
+    tweens.killAll();
+    engine->removeAllSystems();
+    collectAllEntities();
+    // Scripts' destruct handlers may have started tweens; a state change leaves none running.
+    tweens.killAll();
+    timeStep = 1.0 / kFrameRate;
+}
+
+void BrenApp::loadSceneFile(const std::string& scene, bool setCurrent) {
+    if (scene.empty()) return;
+    config->loadedXMLfile = scene;
+    if (setCurrent) config->curXMLfile = scene;
+    auto it = xmls.find(scene);
+    if (it == xmls.end() || !it->second) return;
+    // Keep the document alive while it loads: a script may replace the entry meanwhile.
+    const auto doc = it->second;
+    loadDocument(doc.get(), setCurrent);
+}
+
+void BrenApp::loadSceneFile(const pugi::xml_document& scene, bool setCurrent) {
+    config->loadedXMLfile = config->curXMLfile;
+    loadDocument(&scene, setCurrent);
+}
+
+void BrenApp::loadDocument(const pugi::xml_document* doc, bool setCurrent) {
+    DataOperations::XMLtoEngine(
+        doc, *engine, *prefabManager, *assetManager, setCurrent, [this](const EntityPtr& e) { entityAdded(e); },
+        [this](const std::string& name) { loadingFinished(name); });
+}
+
+void BrenApp::collectEntity(const EntityPtr& entity) {
+    const auto end = entitiesCollector.begin() + static_cast<ptrdiff_t>(entitiesCollectorLength);
+    if (std::find(entitiesCollector.begin(), end, entity) != end) return;
+    if (entitiesCollectorLength < entitiesCollector.size())
+        entitiesCollector[entitiesCollectorLength] = entity;
+    else
+        entitiesCollector.push_back(entity);
+    ++entitiesCollectorLength;
+}
+
+void BrenApp::collectEntities(double) {
+    // The count is read again at every step: entities queued by removal handlers go in this pass.
+    for (size_t i = 0; i < entitiesCollectorLength; ++i) {
+        const EntityPtr entity = std::move(entitiesCollector[i]);
+        entitiesCollector[i] = nullptr;
+        entityRemovalSignal.dispatch(entity);
+        DataOperations::removeEntity(*engine, entity);
+    }
+    entitiesCollectorLength = 0;
+}
+
+void BrenApp::collectAllEntities() {
+    for (size_t i = 0; i < entitiesCollectorLength; ++i) entitiesCollector[i] = nullptr;
+    entitiesCollectorLength = 0;
+    const size_t count = engine->numEntities();
+    for (size_t i = 0; i < count && engine->numEntities() > 0; ++i)
+        DataOperations::removeEntity(*engine, engine->firstEntity());
+}
+
+void BrenApp::entityAdded(const EntityPtr& entity) { entityAddedSignal.dispatch(entity); }
+
+void BrenApp::loadingFinished(const std::string& name) { loadingFinishedSignal.dispatch(name); }
+
+void BrenApp::reinitMobileHandlers() {
+    container->phoneKeySignal.remove(this, &BrenApp::mobileKeyDown);
+    container->deactivateSignal.add(this, &BrenApp::deactivateHandler);
+    container->activateSignal.add(this, &BrenApp::activateHandler);
+    container->exitingSignal.add(this, &BrenApp::exitingHandler);
+}
+
+void BrenApp::deactivateHandler() {
+    tickProvider->stop();
+    container->setFrameRate(0.001);
+}
+
+void BrenApp::activateHandler() {
+    tickProvider->start();
+    container->setFrameRate(kFrameRate);
+}
+
+void BrenApp::exitingHandler() {
+    tickProvider->stop();
+    clear();
+}
+
+void BrenApp::mobileKeyDown(PhoneKey key) {
+    // Until loading ends, the back, home and menu keys leave the application; search does nothing.
+    if (key != PhoneKey::Search) container->quit();
+}
+
+}  // namespace brenvale

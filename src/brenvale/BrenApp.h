@@ -1,0 +1,129 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "platform/ecs/Engine.h"
+#include "platform/ecs/Entity.h"
+#include "platform/ecs/Signal.h"
+#include "platform/tween/Tweener.h"
+
+namespace platform::host {
+class Host;
+enum class PhoneKey;
+}
+namespace platform::gpu {
+class Context;
+}
+
+namespace brenvale {
+
+namespace utils {
+class GameConfig;
+class AssetManager;
+class PrefabManager;
+class TickProvider;
+}  // namespace utils
+class KeyPoll;
+
+using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
+using Callback = std::function<void()>;
+
+// The engine's application base: registrations, the start-up chain, the frame loop
+// with its deferred removals, state changes, scene loads and the host's lifecycle.
+// The services are statics that live for the whole run.
+class BrenApp {
+public:
+    static double timeStep;
+    static platform::host::Host* container;
+    // The GPU drawing interface of the container's window.
+    static std::shared_ptr<platform::gpu::Context> context;
+    static std::shared_ptr<platform::ecs::Engine> engine;
+    static std::shared_ptr<utils::TickProvider> tickProvider;
+    static std::shared_ptr<utils::GameConfig> config;
+    static std::shared_ptr<utils::AssetManager> assetManager;
+    static std::shared_ptr<utils::PrefabManager> prefabManager;
+    static std::shared_ptr<KeyPoll> keyPoll;
+    static std::map<std::string, std::shared_ptr<pugi::xml_document>> xmls;
+    static BrenApp* instance;
+    static platform::ecs::Signal<EntityPtr> entityRemovalSignal;
+    static platform::ecs::Signal<EntityPtr> entityAddedSignal;
+    static platform::ecs::Signal<std::string> loadingFinishedSignal;
+    // The one tween library of the run; the host updates it once per frame, before the tick.
+    static platform::tween::Tweener tweens;
+
+    // Registers the engine's exclusions, value codecs and components. Starts nothing.
+    // savesFile: the database of the saves; empty for the per-user data folder.
+    explicit BrenApp(platform::host::Host& container, std::string savesFile = {});
+    virtual ~BrenApp();
+    BrenApp(const BrenApp&) = delete;
+    BrenApp& operator=(const BrenApp&) = delete;
+
+    virtual void init(Callback callback);
+    void updateResources(Callback callback);
+    virtual void embedAssets() {}
+    virtual void changeState(const std::string& state);
+    virtual void changeScreen(Callback callback = {}) {}
+
+    const std::string& state() const { return mState; }
+    std::string prevState;
+
+    void clear();
+    // scene: a registered name, or a parsed document.
+    void loadSceneFile(const std::string& scene, bool setCurrent = true);
+    void loadSceneFile(const pugi::xml_document& scene, bool setCurrent = true);
+    void collectEntity(const EntityPtr& entity);
+
+    // Calls onAdded for every node already in the engine's list of N, then for every node
+    // added later; onRemoved, when given, for every node removed.
+    template <class N>
+    static std::shared_ptr<platform::ecs::NodeList<N>> standardNodeSetup(
+        const platform::ecs::ListenerKey& owner, std::function<void(std::shared_ptr<N>)> onAdded,
+        std::function<void(std::shared_ptr<N>)> onRemoved = {}) {
+        auto list = engine->getNodeList<N>();
+        for (const auto& node : *list) onAdded(node);
+        list->nodeAdded.add(owner, onAdded);
+        if (onRemoved) list->nodeRemoved.add(owner, std::move(onRemoved));
+        return list;
+    }
+
+    void entityAdded(const EntityPtr& entity);
+    void loadingFinished(const std::string& name);
+    // Called by the prefab manager when the last prefab is built.
+    void reinitMobileHandlers();
+    void deactivateHandler();
+
+protected:
+    virtual void configInitedHandler() {}
+
+    std::string mState;
+
+private:
+    void onHostFrame();
+    void drawLoadingFrame();
+    void activateHandler();
+    void exitingHandler();
+    void mobileKeyDown(platform::host::PhoneKey key);
+    void collectEntities(double elapsed);
+    void collectAllEntities();
+    void loadDocument(const pugi::xml_document* doc, bool setCurrent);
+
+    std::string savesFile_;
+    bool loading_ = false;
+    size_t prefabsBuilt_ = 0;
+    size_t prefabsTotal_ = 0;
+    // Dispatched on each display frame while the prefabs are built.
+    platform::ecs::Signal<> loadingFrame_;
+
+    std::vector<EntityPtr> entitiesCollector;
+    size_t entitiesCollectorLength = 0;
+    bool prevMusicState = false;
+    bool prevSoundsState = false;
+};
+
+}  // namespace brenvale

@@ -1,0 +1,65 @@
+#include "brenvale/systems/BehaviourSystem.h"
+
+#include "brenvale/scripts/MonoBehaviour.h"
+
+namespace brenvale::systems {
+
+namespace {
+
+// The script of a node, or nullptr when its Behaviour names none.
+std::shared_ptr<scripts::MonoBehaviour> scriptOf(const node::BehaviourNode& node) {
+    if (node.behaviour->scriptKey() == "none") return nullptr;
+    return node.behaviour->script_class();
+}
+
+}  // namespace
+
+void BehaviourSystem::addToEngine(platform::ecs::Engine& engine) {
+    nodes_ = engine.getNodeList<node::BehaviourNode>();
+    for (const NodePtr node : *nodes_) onNodeAdded(node);
+    nodes_->nodeAdded.add(this, &BehaviourSystem::onNodeAdded);
+    nodes_->nodeRemoved.add(this, &BehaviourSystem::onNodeRemoved);
+}
+
+void BehaviourSystem::removeFromEngine(platform::ecs::Engine& engine) {
+    nodes_->nodeAdded.remove(this, &BehaviourSystem::onNodeAdded);
+    engine.releaseNodeList<node::BehaviourNode>();
+    nodes_->nodeRemoved.remove(this, &BehaviourSystem::onNodeRemoved);
+    nodes_.reset();
+}
+
+void BehaviourSystem::update(double) {
+    // A script may take the system out of the engine, which drops the list.
+    const auto nodes = nodes_;
+    for (const NodePtr node : *nodes)
+        if (const auto script = scriptOf(*node); script && script->bEnabled()) script->update();
+}
+
+void BehaviourSystem::disable() {
+    bEnabled = false;
+    setScriptsEnabled(false);
+}
+
+void BehaviourSystem::enable() {
+    bEnabled = true;
+    setScriptsEnabled(true);
+}
+
+void BehaviourSystem::onNodeAdded(NodePtr node) {
+    if (const auto script = scriptOf(*node)) script->init(node->entity);
+}
+
+void BehaviourSystem::onNodeRemoved(NodePtr node) {
+    // Whatever the key says now, a script object that may have been started is stopped, so
+    // that nothing of the engine can reach it after its entity left.
+    if (const auto script = node->behaviour->script_class()) script->destruct();
+}
+
+void BehaviourSystem::setScriptsEnabled(bool value) {
+    if (!nodes_) return;
+    const auto nodes = nodes_;
+    for (const NodePtr node : *nodes)
+        if (const auto script = scriptOf(*node)) script->setBEnabled(value);
+}
+
+}  // namespace brenvale::systems

@@ -1,0 +1,7 @@
+#include "game/GameRegistrations.h"
+
+namespace game {
+
+void registerGameClasses() {}
+
+}  // namespace game
