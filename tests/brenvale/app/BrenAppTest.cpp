@@ -6,6 +6,7 @@
 #include "brenvale/components/Transform.h"
 #include "brenvale/scripts/MonoBehaviour.h"
 #include "brenvale/utils/DataOperations.h"
+#include "brenvale/utils/TickProvider.h"
 #include "platform/reflect/ClassBuilder.h"
 
 namespace app_test {
@@ -20,7 +21,7 @@ class Leaver : public brenvale::scripts::MonoBehaviour {
     BV_REFLECT(Leaver)
 public:
     static inline std::vector<bool> inEngineAtDestruct;
-    double fade = 1;
+    static inline double fade = 1;
     void destruct() override {
         inEngineAtDestruct.push_back(BrenApp::engine->contains(entity));
         BrenApp::tweens.to(this, 1.0, {{&fade, 0}});
@@ -75,6 +76,7 @@ TEST_F(AppTest, MoreThanTheQueuesSlotsAreRemovedInOneFrame) {
 
 TEST_F(AppTest, AStateChangeRunsDestructBeforeEntitiesLeaveAndSignalsNoRemoval) {
     Leaver::inEngineAtDestruct.clear();
+    Leaver::fade = 1;
     int removals = 0;
     BrenApp::entityRemovalSignal.add(this, [&](EntityPtr) { ++removals; });
     BrenApp::engine->addEntity(scripted("one"));
@@ -89,7 +91,7 @@ TEST_F(AppTest, AStateChangeRunsDestructBeforeEntitiesLeaveAndSignalsNoRemoval) 
     EXPECT_EQ(app->state(), "next");
     // Tweens started by destruct handlers do not outlive the change.
     host->runFrames(40);
-    EXPECT_EQ(BrenApp::engine->numEntities(), 0u);
+    EXPECT_EQ(Leaver::fade, 1);
 }
 
 TEST_F(AppTest, ScenesLoadByNameByDocumentAndOnTop) {
