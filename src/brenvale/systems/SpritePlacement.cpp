@@ -1,0 +1,58 @@
+#include "brenvale/systems/SpritePlacement.h"
+
+#include <cmath>
+
+namespace brenvale::systems {
+
+namespace {
+
+// An exact 0 becomes a tiny positive scale, the mirror sign included: scripts that shrink
+// a sprite to nothing still get a quad facing the usual way.
+constexpr double tinyScale = 0.000001;
+
+}  // namespace
+
+Placement spritePlacement(const components::Transform& transform, const components::SpriteRenderer& sprite,
+                          const objects::RenderData& drawable, const components::Transform* camera) {
+    const double ox = drawable.offset.x + drawable.rect.width * 0.5 + sprite.localCOM().x;
+    const double oy = drawable.offset.y + drawable.rect.height * 0.5 + sprite.localCOM().y;
+    const double sx =
+        transform.scale_x == 0 ? tinyScale : (transform.mirror ? -transform.scale_x : transform.scale_x);
+    const double sy = transform.scale_y == 0 ? tinyScale : transform.scale_y;
+    const double cosR = std::cos(transform.rotation);
+    const double sinR = std::sin(transform.rotation);
+    Placement p;
+    p.a = cosR * sx;
+    p.b = sinR * sx;
+    p.c = -sinR * sy;
+    p.d = cosR * sy;
+    p.e = p.a * ox + p.c * oy + transform.x;
+    p.f = p.b * ox + p.d * oy + transform.y;
+    if (camera) {
+        p.e += camera->x;
+        p.f += camera->y;
+    }
+    return p;
+}
+
+void multiply(const Matrix4& left, const Matrix4& right, Matrix4& out) {
+    for (int col = 0; col < 4; ++col)
+        for (int row = 0; row < 4; ++row) {
+            double sum = 0;
+            for (int k = 0; k < 4; ++k) sum += double(left[4 * k + row]) * right[4 * col + k];
+            out[4 * col + row] = static_cast<float>(sum);
+        }
+}
+
+void multiply(const Matrix4& left, const Placement& p, Matrix4& out) {
+    // Columns of the placement: x axis (a, b), y axis (c, d), z as is, translation (e, f).
+    for (int row = 0; row < 4; ++row) {
+        const double l0 = left[row], l1 = left[4 + row], l2 = left[8 + row], l3 = left[12 + row];
+        out[row] = static_cast<float>(l0 * p.a + l1 * p.b);
+        out[4 + row] = static_cast<float>(l0 * p.c + l1 * p.d);
+        out[8 + row] = static_cast<float>(l2);
+        out[12 + row] = static_cast<float>(l0 * p.e + l1 * p.f + l3);
+    }
+}
+
+}  // namespace brenvale::systems

@@ -1,0 +1,210 @@
+// Registering sprite-sheet atlases and tilesets.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <pugixml.hpp>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "brenvale/utils/AssetManager.h"
+
+namespace brenvale::utils {
+
+namespace {
+
+using platform::gpu::Image;
+
+constexpr int kLargestSide = 4096;
+
+struct SurfaceFreer {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceFreer>;
+
+std::shared_ptr<Image> decodePng(std::string_view bytes) {
+    if (bytes.size() > static_cast<size_t>(INT_MAX)) throw std::runtime_error("sprite sheet image too large");
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) throw std::runtime_error(std::string("cannot read a sprite sheet image: ") + SDL_GetError());
+    const Surface decoded(IMG_Load_RW(rw, 1));
+    if (!decoded)
+        throw std::runtime_error(std::string("cannot decode a sprite sheet image: ") + IMG_GetError());
+    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba)
+        throw std::runtime_error(std::string("cannot convert a sprite sheet image: ") + SDL_GetError());
+    // Sides above the largest texture would silently land in a 2 × 2 texture.
+    if (rgba->w > kLargestSide || rgba->h > kLargestSide)
+        throw std::runtime_error("a sprite sheet image side exceeds " + std::to_string(kLargestSide) +
+                                 " pixels");
+    auto image = std::make_shared<Image>();
+    image->width = rgba->w;
+    image->height = rgba->h;
+    image->rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    const bool locked = SDL_MUSTLOCK(rgba.get()) && SDL_LockSurface(rgba.get()) == 0;
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&image->rgba[static_cast<size_t>(y) * rgba->w * 4],
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
+    if (locked) SDL_UnlockSurface(rgba.get());
+    return image;
+}
+
+// asset "/" label "_" frame; an entry without label is frame 0 of the label "".
+struct EntryName {
+    std::string asset;
+    std::string label;
+    int frame = 0;
+};
+
+EntryName parseEntryName(const std::string& n) {
+    EntryName name;
+    const size_t slash = n.find('/');
+    name.asset = n.substr(0, slash);
+    if (slash == std::string::npos) return name;
+    const size_t underscore = n.rfind('_');
+    if (underscore == std::string::npos || underscore < slash) return name;
+    name.label = n.substr(slash + 1, underscore - slash - 1);
+    if (name.label.find('/') != std::string::npos) {
+        name.label.clear();
+        return name;
+    }
+    name.frame = std::atoi(n.c_str() + underscore + 1);
+    return name;
+}
+
+std::array<float, 12> corners(double width, double height) {
+    const auto w = static_cast<float>(width / 2), h = static_cast<float>(height / 2);
+    return {-w, h, 0, -w, -h, 0, w, -h, 0, w, h, 0};
+}
+
+// The side platform::gpu::Texture allocates for a power-of-two texture.
+int allocatedSide(int side) {
+    int p = 1;
+    while (p < side) p *= 2;
+    return p;
+}
+
+// Atlas uvs are fractions of the image; a texture larger than the image (sides that are no
+// power of two) is made up for in the divisors.
+void fillEntry(objects::RenderData& d, double x, double y, double w, double h, bool turned,
+               const Image& image, bool powerOfTwo) {
+    d.rect = {x, y, w, h};
+    d.turned = turned;
+    const double iw = image.width, ih = image.height;
+    const auto uv = [&](double u, double v, int at) {
+        d.uvs[at * 3] = static_cast<float>(u / iw);
+        d.uvs[at * 3 + 1] = static_cast<float>(v / ih);
+        d.uvs[at * 3 + 2] = 1;
+    };
+    if (!turned) {
+        d.verteces = corners(w, h);
+        uv(x, y + h, 0), uv(x, y, 1), uv(x + w, y, 2), uv(x + w, y + h, 3);
+    } else {
+        d.verteces = corners(h, w);
+        uv(x, y, 0), uv(x + w, y, 1), uv(x + w, y + h, 2), uv(x, y + h, 3);
+        d.rect.width = h;
+        d.rect.height = w;
+    }
+    const double textureWidth = powerOfTwo ? allocatedSide(image.width) : iw;
+    const double textureHeight = powerOfTwo ? allocatedSide(image.height) : ih;
+    d.fragConsts = {static_cast<float>(textureWidth / iw), static_cast<float>(textureHeight / ih), 1, 0};
+}
+
+}  // namespace
+
+void AssetManager::makeCustomDataFromSpritesheet(std::string_view imageBytes,
+                                                 std::string_view descriptorBytes) {
+    const auto image = decodePng(imageBytes);
+    const auto texture = makeTexture(*image, true);
+
+    pugi::xml_document descriptor;
+    if (!descriptor.load_buffer(descriptorBytes.data(), descriptorBytes.size()))
+        throw std::runtime_error("a sprite sheet descriptor does not parse");
+
+    struct Entry {
+        EntryName name;
+        RenderDataPtr drawable;
+    };
+    std::vector<Entry> entries;
+    std::string previousAsset;
+    bool first = true;
+    for (const auto& element : descriptor.document_element().children()) {
+        if (element.type() != pugi::node_element) continue;
+        Entry entry{parseEntryName(element.attribute("n").as_string()),
+                    std::make_shared<objects::RenderData>()};
+        objects::RenderData& d = *entry.drawable;
+        d.asset = entry.name.asset;
+        d.data = image;
+        d.texture = texture;
+        d.offset = {element.attribute("oX").as_double() - element.attribute("oW").as_double() / 2,
+                    element.attribute("oY").as_double() - element.attribute("oH").as_double() / 2};
+        fillEntry(d, element.attribute("x").as_double(), element.attribute("y").as_double(),
+                  element.attribute("w").as_double(), element.attribute("h").as_double(),
+                  std::string_view(element.attribute("r").as_string()) == "y", *image, true);
+        (*renderData_)[drawableKey(entry.name.asset, entry.name.label, entry.name.frame)] = entry.drawable;
+        if (first || entry.name.asset != previousAsset) {
+            (*renderData_)[entry.name.asset] = entry.drawable;
+            renderDataLDS.push_back({entry.name.asset, entry.name.asset});
+        }
+        previousAsset = entry.name.asset;
+        first = false;
+        entries.push_back(std::move(entry));
+    }
+
+    for (const auto& entry : entries) {
+        auto& controller = animControllers_[entry.name.asset];
+        if (!controller) {
+            controller = std::make_shared<objects::AnimController>();
+            controller->asset = entry.name.asset;
+            animControllersLDS.push_back({entry.name.asset, entry.name.asset});
+        }
+        if (entry.name.label.empty()) continue;
+        auto [it, added] = controller->labels.try_emplace(entry.name.label);
+        objects::AnimLabel& label = it->second;
+        if (added) {
+            label.label = entry.name.label;
+            controller->labelsLDS.push_back(entry.name.label);
+        }
+        label.lastFrame = entry.name.frame;
+        if (label.drawables.size() <= static_cast<size_t>(entry.name.frame))
+            label.drawables.resize(static_cast<size_t>(entry.name.frame) + 1);
+        label.drawables[static_cast<size_t>(entry.name.frame)] = entry.drawable;
+    }
+}
+
+void AssetManager::makeCustomDataFromTileset(const std::string& asset, std::string_view imageBytes,
+                                             int tileSize) {
+    if (tileSize <= 0) throw std::runtime_error("tileset \"" + asset + "\": the tile size must be above 0");
+    const auto image = decodePng(imageBytes);
+    const auto texture = makeTexture(*image, false);
+    const int columns = image->width / tileSize;
+    // A sheet taller or shorter than wide keeps the tiles it really holds.
+    const int rows = image->height / tileSize;
+
+    auto controller = std::make_shared<objects::AnimController>();
+    controller->asset = asset;
+    objects::AnimLabel idle;
+    idle.label = "idle";
+    for (int n = 0; n < columns * rows; ++n) {
+        auto d = std::make_shared<objects::RenderData>();
+        d->asset = asset;
+        d->data = image;
+        d->texture = texture;
+        fillEntry(*d, double(n % columns * tileSize), double(n / columns * tileSize), tileSize, tileSize,
+                  false, *image, false);
+        (*renderData_)[drawableKey(asset, "idle", n)] = d;
+        if (n == 0) {
+            (*renderData_)[asset] = d;
+            renderDataLDS.push_back({asset, asset});
+        }
+        idle.drawables.push_back(d);
+    }
+    idle.lastFrame = columns * rows - 1;
+    controller->labels["idle"] = std::move(idle);
+    controller->labelsLDS.push_back("idle");
+    animControllers_[asset] = controller;
+    animControllersLDS.push_back({asset, asset});
+}
+
+}  // namespace brenvale::utils
