@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -40,7 +42,8 @@ platform::gpu::Image picture(int width, int height, F colour) {
 }
 
 inline std::string pngBytes(const platform::gpu::Image& image) {
-    const std::string path = ::testing::TempDir() + "asset_manager_test.png";
+    // One file per process: ctest runs the tests of this program side by side.
+    const std::string path = ::testing::TempDir() + "asset_manager_test_" + std::to_string(::getpid()) + ".png";
     platform::gpu::writePng(image.view(), path);
     std::ifstream in(path, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
