@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "brenvale/EngineRegistrations.h"
 #include "brenvale/KeyPoll.h"
+#include "brenvale/systems/SoundSystem.h"
 #include "brenvale/utils/AssetManager.h"
 #include "brenvale/utils/DataOperations.h"
 #include "brenvale/utils/GameConfig.h"
@@ -96,6 +98,7 @@ void BrenApp::init(Callback callback) {
 
 void BrenApp::updateResources(Callback callback) {
     config->init([this, callback] {
+        placePicture();
         assetManager->init([this] { embedAssets(); },
                            [this, callback] {
                                loading_ = true;
@@ -115,6 +118,14 @@ void BrenApp::updateResources(Callback callback) {
                                    });
                            });
     });
+}
+
+void BrenApp::placePicture() {
+    // The fitted picture, at the top of the window and centred across it; the rest is letterbox.
+    context->configureBackBuffer(static_cast<int>(std::lround(config->realWidth)),
+                                 static_cast<int>(std::lround(config->realHeight)));
+    context->setBackBufferPosition(static_cast<int>(std::lround(config->stageOffsetX)), 0);
+    context->setBlending(platform::gpu::Blending::Premultiplied);
 }
 
 void BrenApp::onHostFrame() {
@@ -218,16 +229,24 @@ void BrenApp::reinitMobileHandlers() {
 
 void BrenApp::deactivateHandler() {
     tickProvider->stop();
+    prevMusicState = systems::SoundSystem::musicMuted();
+    prevSoundsState = systems::SoundSystem::soundsMuted();
+    systems::SoundSystem::setMusicMuted(true);
+    systems::SoundSystem::setSoundsMuted(true);
     container->setFrameRate(0.001);
 }
 
 void BrenApp::activateHandler() {
     tickProvider->start();
+    systems::SoundSystem::setMusicMuted(prevMusicState);
+    systems::SoundSystem::setSoundsMuted(prevSoundsState);
     container->setFrameRate(kFrameRate);
 }
 
 void BrenApp::exitingHandler() {
     tickProvider->stop();
+    systems::SoundSystem::killMusic();
+    systems::SoundSystem::killSounds();
     clear();
 }
 

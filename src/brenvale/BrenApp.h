@@ -104,6 +104,7 @@ protected:
     std::string mState;
 
 private:
+    void placePicture();
     void onHostFrame();
     void drawLoadingFrame();
     void activateHandler();

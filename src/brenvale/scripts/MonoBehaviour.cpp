@@ -1,9 +1,15 @@
 #include "brenvale/scripts/MonoBehaviour.h"
 
 #include "brenvale/BrenApp.h"
+#include "brenvale/components/Animation.h"
 #include "brenvale/components/EditorProperties.h"
+#include "brenvale/components/InputHandler.h"
+#include "brenvale/components/SpriteRenderer.h"
 #include "brenvale/components/Transform.h"
 #include "brenvale/scripts/ScriptHooks.h"
+#include "brenvale/node/InputNode.h"
+#include "brenvale/node/ViewportNode.h"
+#include "brenvale/objects/AnimControllerState.h"
 #include "brenvale/utils/GameConfig.h"
 #include "platform/reflect/ClassBuilder.h"
 
@@ -45,6 +51,15 @@ void MonoBehaviour::init(const EntityPtr& joined) {
     // destruct drops exactly those.
     editorProperties = joined->get<components::EditorProperties>();
     transform = joined->get<components::Transform>();
+    if ((spriteRenderer = joined->get<components::SpriteRenderer>()))
+        listen(spriteRenderer, spriteRenderer->renderSignal(), &MonoBehaviour::renderHandler);
+    if ((animation = joined->get<components::Animation>()) && animation->animatorState)
+        listen(animation->animatorState, animation->animatorState->endAnimSignal, &MonoBehaviour::endAnimHandler);
+
+    if (engine) {
+        if (const auto input = engine->getNodeList<node::InputNode>()->head()) inputHandler = input->inputHandler;
+        if (const auto camera = engine->getNodeList<node::ViewportNode>()->head()) viewport = camera->entity;
+    }
 
     if (fsm) fsm->init(*this, "init");
 }
@@ -55,7 +70,10 @@ void MonoBehaviour::destruct() {
     subscriptions_.clear();
     editorProperties.reset();
     animation.reset();
+    spriteRenderer.reset();
     transform.reset();
+    inputHandler.reset();
+    viewport.reset();
 
     entity.reset();
     engine.reset();
@@ -82,7 +100,7 @@ void MonoBehaviour::addSFX(const std::string& effect, double x, double y) {
     if (ScriptHooks::addSFX) ScriptHooks::addSFX(effect, x, y);
 }
 
-std::shared_ptr<systems::Wave> MonoBehaviour::playSound(const EntityPtr& source, const std::string& key,
+std::shared_ptr<objects::Wave> MonoBehaviour::playSound(const EntityPtr& source, const std::string& key,
                                                         bool loop, double volume, double start) {
     return ScriptHooks::playSound ? ScriptHooks::playSound(source, key, loop, volume, start) : nullptr;
 }

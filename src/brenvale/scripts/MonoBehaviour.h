@@ -16,9 +16,11 @@
 namespace brenvale::components {
 class Animation;
 class EditorProperties;
+class InputHandler;
+class SpriteRenderer;
 class Transform;
 }  // namespace brenvale::components
-namespace brenvale::systems {
+namespace brenvale::objects {
 class Wave;
 }
 namespace brenvale::utils {
@@ -81,7 +83,7 @@ public:
                           bool loop, double framerate = 0);
     virtual void addSFX(const std::string& effect, double x, double y);
     // A silent result (none) while no sound service is installed.
-    virtual std::shared_ptr<systems::Wave> playSound(const EntityPtr& entity, const std::string& key,
+    virtual std::shared_ptr<objects::Wave> playSound(const EntityPtr& entity, const std::string& key,
                                                      bool loop = false, double volume = 1, double start = 0);
     // Asks the application for a screen change that ends in the state and its scene.
     virtual void changeScreen(const std::string& state, const std::string& scene);
@@ -106,7 +108,11 @@ protected:
     std::shared_ptr<utils::PrefabManager> prefabManager;
     std::shared_ptr<components::EditorProperties> editorProperties;
     std::shared_ptr<components::Animation> animation;
+    std::shared_ptr<components::SpriteRenderer> spriteRenderer;
     std::shared_ptr<components::Transform> transform;
+    // Taken once at init: the input record and the camera of the state the script started in.
+    std::shared_ptr<components::InputHandler> inputHandler;
+    EntityPtr viewport;
     std::unique_ptr<FiniteStateMachine> fsm;
 
     // Scratch values for scripts.

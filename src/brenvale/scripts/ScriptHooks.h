@@ -9,7 +9,7 @@
 namespace brenvale::components {
 class Animation;
 }
-namespace brenvale::systems {
+namespace brenvale::objects {
 class Wave;
 }
 
@@ -29,7 +29,7 @@ struct ScriptHooks {
     // Plays a named special effect at a world position.
     inline static std::function<void(const std::string& effect, double x, double y)> addSFX;
     // Plays a sound for an entity (or none); start in milliseconds. Gives the playing voice.
-    inline static std::function<std::shared_ptr<systems::Wave>(
+    inline static std::function<std::shared_ptr<objects::Wave>(
         const EntityPtr& entity, const std::string& key, bool loop, double volume, double start)>
         playSound;
 };
