@@ -14,7 +14,6 @@
 #include "brenvale/objects/RenderLayer.h"
 #include "brenvale/objects/RenderMethod.h"
 #include "brenvale/objects/Script.h"
-#include "brenvale/objects/SoundData.h"
 #include "brenvale/scripts/ScriptHooks.h"
 #include "brenvale/systems/AnimationSystem.h"
 #include "brenvale/systems/BehaviourSystem.h"
@@ -55,7 +54,7 @@ void registerEngineClasses() {
              &components::Animation::staticClass(), &components::InputHandler::staticClass(),
              &objects::Script::staticClass(), &objects::RenderLayer::staticClass(),
              &objects::RenderMethod::staticClass(), &objects::CullingMethod::staticClass(),
-             &objects::AnimControllerState::staticClass(), &objects::SoundData::staticClass(),
+             &objects::AnimControllerState::staticClass(),
              &objects::FontData::staticClass()})
         ClassTable::add(*cls);
 

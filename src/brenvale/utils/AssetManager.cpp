@@ -123,7 +123,7 @@ AssetManager::SoundDataPtr AssetManager::pickSound() {
 }
 
 void AssetManager::addSoundData(const std::string& key, std::optional<std::string_view> bytes) {
-    soundData_[key] = bytes ? std::make_shared<objects::SoundData>(key, *bytes) : nullptr;
+    soundData_[key] = bytes ? std::make_shared<objects::EmbeddedSound>(key, *bytes) : nullptr;
     soundDataLDS = keysInTextOrder(soundData_);
     soundClasses_.push_back(key);
 }

@@ -10,7 +10,7 @@
 
 #include "brenvale/objects/AnimController.h"
 #include "brenvale/objects/RenderData.h"
-#include "brenvale/objects/SoundData.h"
+#include "brenvale/objects/EmbeddedSound.h"
 #include "brenvale/utils/LabelData.h"
 
 namespace platform::text {
@@ -38,7 +38,7 @@ class AssetManager {
 public:
     using RenderDataPtr = std::shared_ptr<objects::RenderData>;
     using AnimControllerPtr = std::shared_ptr<objects::AnimController>;
-    using SoundDataPtr = std::shared_ptr<objects::SoundData>;
+    using SoundDataPtr = std::shared_ptr<objects::EmbeddedSound>;
 
     // Registers the sound key "none", which has no sound.
     AssetManager();

@@ -14,9 +14,9 @@ namespace brenvale::objects {
 
 // A registered sound: its encoded bytes, decoded for the sound device on first play. Sounds are
 // registered at start-up, before the sound system opens its device, so decoding waits for it.
-class SoundData {
+class EmbeddedSound {
 public:
-    explicit SoundData(std::string key, std::string_view bytes);
+    explicit EmbeddedSound(std::string key, std::string_view bytes);
 
     const std::string& key() const { return key_; }
     std::string_view bytes() const { return bytes_; }
