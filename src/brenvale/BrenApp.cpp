@@ -69,6 +69,21 @@ BrenApp::~BrenApp() {
         container->activateSignal.remove(ListenerKey(this));
         container->deactivateSignal.remove(ListenerKey(this));
     }
+    // The services of the run end with it, while the host they listen to still exists.
+    if (engine) {
+        engine->removeAllSystems();
+        engine->removeAllEntities();
+    }
+    tweens.killAll();
+    engine.reset();
+    tickProvider.reset();
+    prefabManager.reset();
+    assetManager.reset();
+    config.reset();
+    keyPoll.reset();
+    context.reset();
+    xmls.clear();
+    container = nullptr;
     if (instance == this) instance = nullptr;
 }
 

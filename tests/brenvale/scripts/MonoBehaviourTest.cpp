@@ -168,7 +168,7 @@ TEST_F(MonoBehaviourTest, ServiceHelpersForwardToInstalledHooksOnly) {
         seen += effect + "@" + std::to_string(int(x)) + "," + std::to_string(int(y)) + ";";
     };
     ScriptHooks::playSound = [&](const EntityPtr& source, const std::string& key, bool loop, double volume,
-                                 double start) -> std::shared_ptr<brenvale::systems::Wave> {
+                                 double start) -> std::shared_ptr<brenvale::objects::Wave> {
         seen += key + (loop ? " loop " : " once ") + std::to_string(int(volume * 10)) + " " +
                 std::to_string(int(start)) + (source ? " src" : "") + ";";
         return nullptr;
