@@ -1,18 +1,17 @@
 #include "game/App.h"
 
-#include <stdexcept>
-#include <string_view>
-
 #include "brenvale/systems/AnimationSystem.h"
 #include "brenvale/systems/BehaviourSystem.h"
+#include "brenvale/systems/CollisionSystem.h"
 #include "brenvale/systems/InputSystem.h"
+#include "brenvale/systems/RevoluteJointSystem.h"
+#include "brenvale/systems/RigidBodySystem.h"
 #include "brenvale/systems/SoundSystem.h"
 #include "brenvale/systems/SpriteRendererSystem.h"
 #include "brenvale/systems/SystemPriorities.h"
 #include "brenvale/systems/ViewportSystem.h"
-#include "brenvale/utils/AssetManager.h"
 #include "brenvale/utils/GameConfig.h"
-#include "platform/host/EmbeddedFiles.h"
+#include "game/GameAssets.h"
 #include "game/GameRegistrations.h"
 #include "game/SceneDocuments.h"
 
@@ -26,22 +25,6 @@ namespace {
 constexpr const char* kTables[] = {"gardens", "walls", "partners", "guns",  "pistol", "uzi",    "shotgun",
                                    "cannon",  "bfg",   "wifu",     "fox",   "sonic",  "medved", "unlocks"};
 
-constexpr const char* kSounds[] = {
-    "button_down",  "button_over",     "throw_carrot",   "cannon",          "demon_die",      "disappear",
-    "freezer",      "harpoon",         "rocket_boom",    "pickup_carrot",   "pistol_shot",    "pistol_reload",
-    "silenced_pistol", "shotgun",      "shotgun_reload", "rifle1",          "score",          "score_end",
-    "enemy_hit",    "teleporter_down", "bullet_collide", "knock_down",      "gem",            "throw_2",
-    "roar",         "boss_laugh",      "stolen_bonus",   "ferlaski__disenchant", "rock_damage", "wood_destroyed",
-    "combinator",   "kids_yeah",       "onfire",         "thunder1",        "wall0",          "wall1",
-    "wall2",        "birds",           "success1",       "music"};
-
-constexpr const char* kSpriteSheets[] = {"ui", "partners", "enemies1", "enemies2", "misc1", "misc2"};
-
-std::string_view embedded(const std::string& path) {
-    const auto bytes = platform::host::EmbeddedFiles::find(path);
-    if (!bytes) throw std::runtime_error("the program holds no \"" + path + "\"");
-    return *bytes;
-}
 }  // namespace
 
 App::App(platform::host::Host& container, std::string savesFile, std::optional<Start> start)
@@ -55,14 +38,7 @@ void App::init(brenvale::Callback callback) {
     registerSceneDocuments(xmls);
 }
 
-void App::embedAssets() {
-    auto& assets = *assetManager;
-    for (const char* key : kSounds) assets.addSoundData(key, embedded(std::string("data/sounds/") + key + ".ogg"));
-    assets.addFontData("TAVERLIN_SANDOME", embedded("data/fonts/ComicNeue-BoldItalic.otf"));
-    for (const char* sheet : kSpriteSheets)
-        assets.makeCustomDataFromSpritesheet(embedded(std::string("data/atlases/") + sheet + ".png"),
-                                             embedded(std::string("data/atlases/") + sheet + ".xml"));
-}
+void App::embedAssets() { registerGameAssets(*assetManager); }
 
 void App::configInitedHandler() {
     auto& gameConfig = *config->gameConfig;
@@ -104,7 +80,10 @@ void App::changeState(const std::string& state) {
     engine->addSystem(std::make_shared<SoundSystem>(), P::updateEnd);
     if (state == "editor") return;
     engine->addSystem(std::make_shared<BehaviourSystem>(), P::move);
+    engine->addSystem(std::make_shared<RevoluteJointSystem>(config, engine), P::move);
+    engine->addSystem(std::make_shared<RigidBodySystem>(config, engine), P::move);
     engine->addSystem(std::make_shared<ViewportSystem>(container, config), P::render);
+    engine->addSystem(std::make_shared<CollisionSystem>(), P::resolveCollisions);
 }
 
 }  // namespace game

@@ -2,8 +2,10 @@
 
 #include "brenvale/BrenApp.h"
 #include "brenvale/components/Animation.h"
+#include "brenvale/components/Collisions.h"
 #include "brenvale/components/EditorProperties.h"
 #include "brenvale/components/InputHandler.h"
+#include "brenvale/components/RigidBody.h"
 #include "brenvale/components/SpriteRenderer.h"
 #include "brenvale/components/Transform.h"
 #include "brenvale/scripts/ScriptHooks.h"
@@ -11,6 +13,7 @@
 #include "brenvale/node/ViewportNode.h"
 #include "brenvale/objects/AnimControllerState.h"
 #include "brenvale/utils/GameConfig.h"
+#include "brenvale/utils/PhysicsOperations.h"
 #include "platform/reflect/ClassBuilder.h"
 
 namespace brenvale::scripts {
@@ -46,6 +49,7 @@ void MonoBehaviour::init(const EntityPtr& joined) {
     config = BrenApp::config;
     gameConfig = config ? config->gameConfig : nullptr;
     prefabManager = BrenApp::prefabManager;
+    space = &utils::PhysicsOperations::getWorld();
 
     // Each component with signals adds its subscriptions here through listen, so that
     // destruct drops exactly those.
@@ -55,6 +59,11 @@ void MonoBehaviour::init(const EntityPtr& joined) {
         listen(spriteRenderer, spriteRenderer->renderSignal(), &MonoBehaviour::renderHandler);
     if ((animation = joined->get<components::Animation>()) && animation->animatorState)
         listen(animation->animatorState, animation->animatorState->endAnimSignal, &MonoBehaviour::endAnimHandler);
+    rigidBody = joined->get<components::RigidBody>();
+    if ((collisions = joined->get<components::Collisions>())) {
+        listen(collisions, collisions->touchSignal, &MonoBehaviour::touchHandler);
+        listen(collisions, collisions->collisionSignal, &MonoBehaviour::collisionHandler);
+    }
 
     if (engine) {
         if (const auto input = engine->getNodeList<node::InputNode>()->head()) inputHandler = input->inputHandler;
@@ -71,6 +80,9 @@ void MonoBehaviour::destruct() {
     editorProperties.reset();
     animation.reset();
     spriteRenderer.reset();
+    rigidBody.reset();
+    collisions.reset();
+    space = nullptr;
     transform.reset();
     inputHandler.reset();
     viewport.reset();

@@ -13,10 +13,16 @@
 #include "platform/reflect/Object.h"
 #include "platform/reflect/Record.h"
 
+namespace platform::physics {
+class World;
+}
+
 namespace brenvale::components {
 class Animation;
+class Collisions;
 class EditorProperties;
 class InputHandler;
+class RigidBody;
 class SpriteRenderer;
 class Transform;
 }  // namespace brenvale::components
@@ -109,6 +115,10 @@ protected:
     std::shared_ptr<components::EditorProperties> editorProperties;
     std::shared_ptr<components::Animation> animation;
     std::shared_ptr<components::SpriteRenderer> spriteRenderer;
+    std::shared_ptr<components::RigidBody> rigidBody;
+    std::shared_ptr<components::Collisions> collisions;
+    // The one physics world of the run.
+    platform::physics::World* space = nullptr;
     std::shared_ptr<components::Transform> transform;
     // Taken once at init: the input record and the camera of the state the script started in.
     std::shared_ptr<components::InputHandler> inputHandler;

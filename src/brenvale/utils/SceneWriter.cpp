@@ -1,8 +1,12 @@
 // The scene writer of DataOperations. It writes what it sees and changes nothing.
 #include <pugixml.hpp>
 
+#include <cmath>
+
+#include "brenvale/BrenApp.h"
 #include "brenvale/components/Behaviour.h"
 #include "brenvale/components/Prefab.h"
+#include "brenvale/components/RigidBody.h"
 #include "brenvale/components/Transform.h"
 #include "brenvale/scripts/MonoBehaviour.h"
 #include "brenvale/utils/ComponentFields.h"
@@ -47,9 +51,16 @@ void writeScriptFields(std::string& out, const Object& component) {
 }
 
 // A body entity's Transform holds the world position of the body's centre of mass, the
-// document its origin. This is where the written copy takes the body's rotated local
-// centre-of-mass offset off, outside the editor state; entities carry no bodies yet.
-void bodyOriginCorrection(const Entity& entity, Transform& written) {}
+// document its origin: the written copy is moved back to the origin by the body's rotated
+// offset from centre to origin. The editor keeps its entities at their origins already.
+void bodyOriginCorrection(const Entity& entity, Transform& written) {
+    const auto body = entity.get<components::RigidBody>();
+    if (!body || !body->hasBody()) return;
+    if (BrenApp::instance && BrenApp::instance->state() == "editor") return;
+    const double c = std::cos(written.rotation), s = std::sin(written.rotation);
+    written.x += c * body->localCOM.x - s * body->localCOM.y;
+    written.y += s * body->localCOM.x + c * body->localCOM.y;
+}
 
 std::string transformToString(const Entity& entity, const Transform& transform) {
     Transform written = transform;

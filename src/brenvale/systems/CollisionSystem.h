@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "brenvale/node/CollisionsNode.h"
+#include "platform/ecs/Engine.h"
+#include "platform/ecs/NodeList.h"
+#include "platform/ecs/System.h"
+#include "platform/physics/World.h"
+
+namespace brenvale::systems {
+
+// Decides which contacts of the shared world count, from the entities' Collisions, and signals touches and
+// collisions to both entities. Its handlers run inside the world step of RigidBodySystem; it has no work of
+// its own per frame. Also answers the switch command "on/off".
+class CollisionSystem : public platform::ecs::System {
+public:
+    using NodePtr = std::shared_ptr<node::CollisionsNode>;
+
+    CollisionSystem() = default;
+    ~CollisionSystem() override;
+    CollisionSystem(const CollisionSystem&) = delete;
+    CollisionSystem& operator=(const CollisionSystem&) = delete;
+
+    void addToEngine(platform::ecs::Engine& engine) override;
+    void removeFromEngine(platform::ecs::Engine& engine) override;
+
+    // The verdict on one touching shape pair for this step; dispatches the touch signals.
+    bool preSolve(const platform::physics::PreContact& contact);
+    // Once per step for every body pair whose shape pairs were all accepted; dispatches the collision
+    // signals.
+    void postSolve(const platform::physics::Interaction& interaction);
+
+    platform::physics::World* world = nullptr;
+    std::shared_ptr<platform::ecs::NodeList<node::CollisionsNode>> nodes;
+
+private:
+    void nodeAdded(const NodePtr& node);
+    void nodeRemoved(const NodePtr& node);
+    void switchCommand(node::CollisionsNode& node, const std::string& command);
+};
+
+}  // namespace brenvale::systems

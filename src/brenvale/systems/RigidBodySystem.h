@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "brenvale/node/RigidBodyNode.h"
+#include "platform/ecs/Engine.h"
+#include "platform/ecs/NodeList.h"
+#include "platform/ecs/System.h"
+#include "platform/physics/World.h"
+
+namespace brenvale::utils {
+class GameConfig;
+}
+
+namespace brenvale::systems {
+
+// Builds a body in the shared world for every entity with a RigidBody and a Transform, steps the world once
+// per frame by the application's fixed time step and copies each body's pose back into its Transform.
+// The Transform is read only when the body is built; afterwards the body leads.
+class RigidBodySystem : public platform::ecs::System {
+public:
+    using NodePtr = std::shared_ptr<node::RigidBodyNode>;
+
+    // config: the vorel_ keys of its record; without one the world has no gravity and the solver 8
+    // iterations.
+    RigidBodySystem(std::shared_ptr<utils::GameConfig> config, std::shared_ptr<platform::ecs::Engine> engine);
+    ~RigidBodySystem() override;
+    RigidBodySystem(const RigidBodySystem&) = delete;
+    RigidBodySystem& operator=(const RigidBodySystem&) = delete;
+
+    void addToEngine(platform::ecs::Engine& engine) override;
+    void removeFromEngine(platform::ecs::Engine& engine) override;
+    void update(double time) override;
+
+    // Builds the entity's body unless it has one. An entity whose origin is not a finite number gets none.
+    void setupBody(node::RigidBodyNode& node);
+    void removeBody(node::RigidBodyNode& node);
+
+    // While false the world is not stepped and no Transform is written.
+    bool bActive = true;
+    std::shared_ptr<utils::GameConfig> config;
+    platform::physics::World* world = nullptr;
+    std::shared_ptr<platform::ecs::Engine> engine;
+    std::shared_ptr<platform::ecs::NodeList<node::RigidBodyNode>> nodes;
+
+private:
+    double configNumber(const char* key, double fallback) const;
+};
+
+}  // namespace brenvale::systems

@@ -1,0 +1,61 @@
+#include "brenvale/utils/PhysicsOperations.h"
+
+namespace brenvale::utils {
+
+using platform::physics::Vec2;
+using platform::physics::World;
+
+World& PhysicsOperations::getWorld() {
+    static World world;
+    return world;
+}
+
+const std::vector<PhysicsOperations::BodyId>& PhysicsOperations::bodiesInAABB(double x1, double y1, double x2,
+                                                                              double y2) {
+    return getWorld().queryBox(Vec2{x1, y2}, Vec2{x2, y1});
+}
+
+const std::vector<PhysicsOperations::BodyId>& PhysicsOperations::bodiesInPoint(double x, double y) {
+    return getWorld().queryPoint(Vec2{x, y});
+}
+
+void PhysicsOperations::queryPoint(double x, double y, const EntityCallback& callback, bool firstOnly) {
+    run(bodiesInPoint(x, y), callback, firstOnly);
+}
+
+void PhysicsOperations::queryAABB(double x1, double y1, double x2, double y2, const EntityCallback& callback,
+                                  bool firstOnly) {
+    run(bodiesInAABB(x1, y1, x2, y2), callback, firstOnly);
+}
+
+void PhysicsOperations::run(const std::vector<BodyId>& found, const EntityCallback& callback,
+                            bool firstOnly) {
+    if (!callback || found.empty()) return;
+    // The world's list is overwritten by the next query, which a callback may well run.
+    const std::vector<BodyId> bodies(found.begin(), firstOnly ? found.begin() + 1 : found.end());
+    for (const BodyId body : bodies)
+        if (const EntityPtr entity = entityOf(body)) callback(entity);
+}
+
+bool PhysicsOperations::destroyBody(BodyId body) {
+    return getWorld().removeBody(body);
+}
+
+platform::ecs::Entity* PhysicsOperations::entityPointerOf(BodyId body) {
+    return entityFromData(getWorld().userData(body));
+}
+
+PhysicsOperations::EntityPtr PhysicsOperations::entityOf(BodyId body) {
+    platform::ecs::Entity* entity = entityPointerOf(body);
+    return entity == nullptr ? nullptr : entity->shared_from_this();
+}
+
+std::uint64_t PhysicsOperations::bodyData(const platform::ecs::Entity& entity) {
+    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&entity));
+}
+
+platform::ecs::Entity* PhysicsOperations::entityFromData(std::uint64_t data) {
+    return reinterpret_cast<platform::ecs::Entity*>(static_cast<std::uintptr_t>(data));
+}
+
+}  // namespace brenvale::utils

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "brenvale/views/valueEditors/ValueCodec.h"
+
+namespace brenvale::views::valueEditors {
+
+// Codec of "brenvale.objects::CollisionsList" fields: ['enemy','player'], "[]" when empty.
+class CollisionsListValueEditor {
+public:
+    static std::string serialize(const std::string& name, const Value& value);
+    static Value deserialize(const std::string& text);
+    static Value copy(const Value& value);
+    static bool compare(const Value& a, const Value& b);
+    static void setTo(Object& target, const std::string& field, const Value& source);
+};
+
+}  // namespace brenvale::views::valueEditors
