@@ -1,6 +1,7 @@
 #include "brenvale/EngineRegistrations.h"
 
 #include "brenvale/components/Animation.h"
+#include "brenvale/components/BasicFollower.h"
 #include "brenvale/components/Behaviour.h"
 #include "brenvale/components/ColliderBox.h"
 #include "brenvale/components/ColliderCircle.h"
@@ -14,40 +15,57 @@
 #include "brenvale/components/SpriteRenderer.h"
 #include "brenvale/components/Transform.h"
 #include "brenvale/components/Viewport.h"
+#include "brenvale/objects/AnimController.h"
 #include "brenvale/objects/AnimControllerState.h"
 #include "brenvale/objects/CollisionGroup.h"
 #include "brenvale/objects/CollisionsList.h"
 #include "brenvale/objects/CullingMethod.h"
+#include "brenvale/objects/DamageTypes.h"
 #include "brenvale/objects/FontData.h"
 #include "brenvale/objects/PhysicsBodyType.h"
 #include "brenvale/objects/PhysicsMaterial.h"
 #include "brenvale/objects/PointsArray.h"
+#include "brenvale/objects/RenderData.h"
 #include "brenvale/objects/RenderLayer.h"
 #include "brenvale/objects/RenderMethod.h"
 #include "brenvale/objects/Script.h"
+#include "brenvale/objects/SoundData.h"
 #include "brenvale/scripts/ScriptHooks.h"
 #include "brenvale/systems/AnimationSystem.h"
+#include "brenvale/systems/BasicFollowerSystem.h"
 #include "brenvale/systems/BehaviourSystem.h"
 #include "brenvale/systems/CollisionSystem.h"
 #include "brenvale/systems/SoundSystem.h"
 #include "brenvale/systems/ViewportSystem.h"
 #include "brenvale/utils/DataOperations.h"
+#include "brenvale/views/valueEditors/AnimControllerStateValueEditor.h"
+#include "brenvale/views/valueEditors/AnimControllerValueEditor.h"
 #include "brenvale/views/valueEditors/BooleanValueEditor.h"
 #include "brenvale/views/valueEditors/CollisionGroupValueEditor.h"
 #include "brenvale/views/valueEditors/CollisionsListValueEditor.h"
+#include "brenvale/views/valueEditors/CullingMethodValueEditor.h"
+#include "brenvale/views/valueEditors/DamageTypesValueEditor.h"
+#include "brenvale/views/valueEditors/FontDataValueEditor.h"
 #include "brenvale/views/valueEditors/IntValueEditor.h"
 #include "brenvale/views/valueEditors/NumberValueEditor.h"
 #include "brenvale/views/valueEditors/PhysicsBodyTypeValueEditor.h"
 #include "brenvale/views/valueEditors/PhysicsMaterialValueEditor.h"
 #include "brenvale/views/valueEditors/PointsArrayValueEditor.h"
+#include "brenvale/views/valueEditors/RenderDataValueEditor.h"
+#include "brenvale/views/valueEditors/RenderLayerValueEditor.h"
+#include "brenvale/views/valueEditors/RenderMethodValueEditor.h"
 #include "brenvale/views/valueEditors/ScriptValueEditor.h"
+#include "brenvale/views/valueEditors/SoundDataValueEditor.h"
 #include "brenvale/views/valueEditors/StringValueEditor.h"
 #include "platform/reflect/ClassTable.h"
 
 namespace brenvale {
 
+using platform::reflect::ClassInfo;
 using platform::reflect::ClassTable;
 using utils::DataOperations;
+namespace c = components;
+namespace o = objects;
 namespace ve = views::valueEditors;
 
 namespace {
@@ -57,6 +75,11 @@ DataOperations::SystemFactory systemOf() {
     return [] { return std::make_shared<System>(); };
 }
 
+template <class Editor>
+void codec(const std::string& typeKey) {
+    DataOperations::addVariableEditor(typeKey, ve::codecOf<Editor>());
+}
+
 }  // namespace
 
 void registerEngineClasses() {
@@ -64,49 +87,62 @@ void registerEngineClasses() {
     if (done) return;
     done = true;
 
-    for (const auto* cls : {
-             &components::Transform::staticClass(), &components::EditorProperties::staticClass(),
-             &components::Prefab::staticClass(), &components::Behaviour::staticClass(),
-             &components::SpriteRenderer::staticClass(), &components::Viewport::staticClass(),
-             &components::Animation::staticClass(), &components::InputHandler::staticClass(),
-             &objects::Script::staticClass(), &objects::RenderLayer::staticClass(),
-             &objects::RenderMethod::staticClass(), &objects::CullingMethod::staticClass(),
-             &objects::AnimControllerState::staticClass(),
-             &objects::FontData::staticClass(), &components::RigidBody::staticClass(),
-             &components::Collisions::staticClass(), &components::ColliderBox::staticClass(),
-             &components::ColliderCircle::staticClass(), &components::ColliderPolygon::staticClass(),
-             &components::RevoluteJoint::staticClass(), &objects::PhysicsBodyType::staticClass(),
-             &objects::CollisionGroup::staticClass(), &objects::CollisionsList::staticClass(),
-             &objects::PointsArray::staticClass(), &objects::PhysicsMaterial::staticClass()})
+    // Every class a document can name, registered or not.
+    for (const ClassInfo* cls : {
+             &c::Transform::staticClass(),       &c::EditorProperties::staticClass(),
+             &c::Prefab::staticClass(),          &c::Behaviour::staticClass(),
+             &c::SpriteRenderer::staticClass(),  &c::Viewport::staticClass(),
+             &c::Animation::staticClass(),       &c::InputHandler::staticClass(),
+             &c::RigidBody::staticClass(),       &c::Collisions::staticClass(),
+             &c::ColliderBox::staticClass(),     &c::ColliderCircle::staticClass(),
+             &c::ColliderPolygon::staticClass(), &c::RevoluteJoint::staticClass(),
+             &c::BasicFollower::staticClass(),   &o::Script::staticClass(),
+             &o::RenderData::staticClass(),      &o::RenderLayer::staticClass(),
+             &o::AnimController::staticClass(),  &o::AnimControllerState::staticClass(),
+             &o::PhysicsMaterial::staticClass(), &o::CollisionGroup::staticClass(),
+             &o::CollisionsList::staticClass(),  &o::DamageTypes::staticClass(),
+             &o::SoundData::staticClass(),       &o::RenderMethod::staticClass(),
+             &o::CullingMethod::staticClass(),   &o::PhysicsBodyType::staticClass(),
+             &o::PointsArray::staticClass(),     &o::FontData::staticClass()})
         ClassTable::add(*cls);
 
-    DataOperations::excludeComponent(components::InputHandler::staticClass());
+    DataOperations::excludeComponent(c::InputHandler::staticClass());
 
-    DataOperations::addVariableEditor("Boolean", ve::codecOf<ve::BooleanValueEditor>());
-    DataOperations::addVariableEditor("Number", ve::codecOf<ve::NumberValueEditor>());
-    DataOperations::addVariableEditor("String", ve::codecOf<ve::StringValueEditor>());
-    DataOperations::addVariableEditor("int", ve::codecOf<ve::IntValueEditor>());
-    DataOperations::addVariableEditor("brenvale.objects::PhysicsMaterial", ve::codecOf<ve::PhysicsMaterialValueEditor>());
-    DataOperations::addVariableEditor("brenvale.objects::CollisionGroup", ve::codecOf<ve::CollisionGroupValueEditor>());
-    DataOperations::addVariableEditor("brenvale.objects::CollisionsList", ve::codecOf<ve::CollisionsListValueEditor>());
-    DataOperations::addVariableEditor("brenvale.objects::PhysicsBodyType",
-                                      ve::codecOf<ve::PhysicsBodyTypeValueEditor>());
-    DataOperations::addVariableEditor("brenvale.objects::PointsArray", ve::codecOf<ve::PointsArrayValueEditor>());
-    DataOperations::addVariableEditor("brenvale.objects::Script", ve::codecOf<ve::ScriptValueEditor>());
+    codec<ve::BooleanValueEditor>("Boolean");
+    codec<ve::NumberValueEditor>("Number");
+    codec<ve::StringValueEditor>("String");
+    codec<ve::IntValueEditor>("int");
+    codec<ve::RenderDataValueEditor>("brenvale.objects::RenderData");
+    codec<ve::RenderLayerValueEditor>("brenvale.objects::RenderLayer");
+    codec<ve::AnimControllerValueEditor>("brenvale.objects::AnimController");
+    codec<ve::AnimControllerStateValueEditor>("brenvale.objects::AnimControllerState");
+    codec<ve::PhysicsMaterialValueEditor>("brenvale.objects::PhysicsMaterial");
+    codec<ve::CollisionGroupValueEditor>("brenvale.objects::CollisionGroup");
+    codec<ve::CollisionsListValueEditor>("brenvale.objects::CollisionsList");
+    codec<ve::DamageTypesValueEditor>("brenvale.objects::DamageTypes");
+    codec<ve::SoundDataValueEditor>("brenvale.objects::SoundData");
+    codec<ve::RenderMethodValueEditor>("brenvale.objects::RenderMethod");
+    codec<ve::CullingMethodValueEditor>("brenvale.objects::CullingMethod");
+    codec<ve::PhysicsBodyTypeValueEditor>("brenvale.objects::PhysicsBodyType");
+    codec<ve::PointsArrayValueEditor>("brenvale.objects::PointsArray");
+    codec<ve::ScriptValueEditor>("brenvale.objects::Script");
+    codec<ve::FontDataValueEditor>("brenvale.objects::FontData");
 
-    DataOperations::addComponent("brenvale.components::Animation", components::Animation::staticClass(),
+    DataOperations::addComponent("brenvale.components::Animation", c::Animation::staticClass(),
                                  systemOf<systems::AnimationSystem>());
-    DataOperations::addComponent("brenvale.components::Behaviour", components::Behaviour::staticClass(),
+    DataOperations::addComponent("brenvale.components::Behaviour", c::Behaviour::staticClass(),
                                  systemOf<systems::BehaviourSystem>());
-    DataOperations::addComponent("brenvale.components::RevoluteJoint", components::RevoluteJoint::staticClass());
-    DataOperations::addComponent("brenvale.components::Collisions", components::Collisions::staticClass(),
+    DataOperations::addComponent("brenvale.components::RevoluteJoint", c::RevoluteJoint::staticClass());
+    DataOperations::addComponent("brenvale.components::Collisions", c::Collisions::staticClass(),
                                  systemOf<systems::CollisionSystem>());
-    DataOperations::addComponent("brenvale.components::Viewport", components::Viewport::staticClass(),
+    DataOperations::addComponent("brenvale.components::Viewport", c::Viewport::staticClass(),
                                  systemOf<systems::ViewportSystem>());
-    DataOperations::addComponent("brenvale.components::ColliderBox", components::ColliderBox::staticClass());
-    DataOperations::addComponent("brenvale.components::ColliderCircle", components::ColliderCircle::staticClass());
-    DataOperations::addComponent("brenvale.components::ColliderPolygon", components::ColliderPolygon::staticClass());
-    DataOperations::addComponent("brenvale.components::RigidBody", components::RigidBody::staticClass());
+    DataOperations::addComponent("brenvale.components::BasicFollower", c::BasicFollower::staticClass(),
+                                 systemOf<systems::BasicFollowerSystem>());
+    DataOperations::addComponent("brenvale.components::ColliderBox", c::ColliderBox::staticClass());
+    DataOperations::addComponent("brenvale.components::ColliderCircle", c::ColliderCircle::staticClass());
+    DataOperations::addComponent("brenvale.components::ColliderPolygon", c::ColliderPolygon::staticClass());
+    DataOperations::addComponent("brenvale.components::RigidBody", c::RigidBody::staticClass());
 
     // The script base's helpers reach the engine's services through these.
     scripts::ScriptHooks::playAnim = &systems::AnimationSystem::playAnim;

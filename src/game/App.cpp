@@ -1,6 +1,7 @@
 #include "game/App.h"
 
 #include "brenvale/systems/AnimationSystem.h"
+#include "brenvale/systems/BasicFollowerSystem.h"
 #include "brenvale/systems/BehaviourSystem.h"
 #include "brenvale/systems/CollisionSystem.h"
 #include "brenvale/systems/InputSystem.h"
@@ -82,6 +83,7 @@ void App::changeState(const std::string& state) {
     engine->addSystem(std::make_shared<BehaviourSystem>(), P::move);
     engine->addSystem(std::make_shared<RevoluteJointSystem>(config, engine), P::move);
     engine->addSystem(std::make_shared<RigidBodySystem>(config, engine), P::move);
+    engine->addSystem(std::make_shared<BasicFollowerSystem>(), P::move);
     engine->addSystem(std::make_shared<ViewportSystem>(container, config), P::render);
     engine->addSystem(std::make_shared<CollisionSystem>(), P::resolveCollisions);
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "brenvale/objects/AnimController.h"
+#include "brenvale/views/valueEditors/AssetReference.h"
+
+namespace brenvale::views::valueEditors {
+
+// How controllers resolve: the asset manager's shared controller of the asset (null when it has none, or
+// without asset manager); its first controller for a record without asset entry. A copy of no controller
+// is none.
+struct AnimControllerLookup {
+    static std::shared_ptr<objects::AnimController> find(const std::string& asset);
+    static std::shared_ptr<objects::AnimController> withoutName();
+    static std::shared_ptr<objects::AnimController> copyOfNone() { return nullptr; }
+};
+
+// Codec of "brenvale.objects::AnimController" fields: "{asset:'name'}"; every animation of an asset holds
+// the asset's one controller.
+class AnimControllerValueEditor : public SharedAssetCodec<objects::AnimController, AnimControllerLookup> {};
+
+}  // namespace brenvale::views::valueEditors
