@@ -7,12 +7,14 @@
 #include "brenvale/components/ColliderCircle.h"
 #include "brenvale/components/ColliderPolygon.h"
 #include "brenvale/components/Collisions.h"
+#include "brenvale/components/DynamicText.h"
 #include "brenvale/components/EditorProperties.h"
 #include "brenvale/components/InputHandler.h"
 #include "brenvale/components/Prefab.h"
 #include "brenvale/components/RevoluteJoint.h"
 #include "brenvale/components/RigidBody.h"
 #include "brenvale/components/SpriteRenderer.h"
+#include "brenvale/components/TileMap.h"
 #include "brenvale/components/Transform.h"
 #include "brenvale/components/Viewport.h"
 #include "brenvale/objects/AnimController.h"
@@ -30,6 +32,9 @@
 #include "brenvale/objects/RenderMethod.h"
 #include "brenvale/objects/Script.h"
 #include "brenvale/objects/SoundData.h"
+#include "brenvale/objects/TextAlign.h"
+#include "brenvale/objects/TextHandler.h"
+#include "brenvale/objects/TileMapData.h"
 #include "brenvale/scripts/ScriptHooks.h"
 #include "brenvale/systems/AnimationSystem.h"
 #include "brenvale/systems/BasicFollowerSystem.h"
@@ -57,6 +62,9 @@
 #include "brenvale/views/valueEditors/ScriptValueEditor.h"
 #include "brenvale/views/valueEditors/SoundDataValueEditor.h"
 #include "brenvale/views/valueEditors/StringValueEditor.h"
+#include "brenvale/views/valueEditors/TextAlignValueEditor.h"
+#include "brenvale/views/valueEditors/TextHandlerValueEditor.h"
+#include "brenvale/views/valueEditors/TileMapDataValueEditor.h"
 #include "platform/reflect/ClassTable.h"
 
 namespace brenvale {
@@ -103,7 +111,10 @@ void registerEngineClasses() {
              &o::CollisionsList::staticClass(),  &o::DamageTypes::staticClass(),
              &o::SoundData::staticClass(),       &o::RenderMethod::staticClass(),
              &o::CullingMethod::staticClass(),   &o::PhysicsBodyType::staticClass(),
-             &o::PointsArray::staticClass(),     &o::FontData::staticClass()})
+             &o::PointsArray::staticClass(),     &o::FontData::staticClass(),
+             &c::DynamicText::staticClass(),     &c::TileMap::staticClass(),
+             &o::TextHandler::staticClass(),     &o::TextAlign::staticClass(),
+             &o::TileMapData::staticClass()})
         ClassTable::add(*cls);
 
     DataOperations::excludeComponent(c::InputHandler::staticClass());
@@ -126,7 +137,10 @@ void registerEngineClasses() {
     codec<ve::PhysicsBodyTypeValueEditor>("brenvale.objects::PhysicsBodyType");
     codec<ve::PointsArrayValueEditor>("brenvale.objects::PointsArray");
     codec<ve::ScriptValueEditor>("brenvale.objects::Script");
+    codec<ve::TileMapDataValueEditor>("brenvale.objects::TileMapData");
     codec<ve::FontDataValueEditor>("brenvale.objects::FontData");
+    codec<ve::TextAlignValueEditor>("brenvale.objects::TextAlign");
+    codec<ve::TextHandlerValueEditor>("brenvale.objects::TextHandler");
 
     DataOperations::addComponent("brenvale.components::Animation", c::Animation::staticClass(),
                                  systemOf<systems::AnimationSystem>());
@@ -143,6 +157,8 @@ void registerEngineClasses() {
     DataOperations::addComponent("brenvale.components::ColliderCircle", c::ColliderCircle::staticClass());
     DataOperations::addComponent("brenvale.components::ColliderPolygon", c::ColliderPolygon::staticClass());
     DataOperations::addComponent("brenvale.components::RigidBody", c::RigidBody::staticClass());
+    DataOperations::addComponent("brenvale.components::TileMap", c::TileMap::staticClass());
+    DataOperations::addComponent("brenvale.components::DynamicText", c::DynamicText::staticClass());
 
     // The script base's helpers reach the engine's services through these.
     scripts::ScriptHooks::playAnim = &systems::AnimationSystem::playAnim;

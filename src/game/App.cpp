@@ -4,6 +4,7 @@
 #include "brenvale/systems/BasicFollowerSystem.h"
 #include "brenvale/systems/BehaviourSystem.h"
 #include "brenvale/systems/CollisionSystem.h"
+#include "brenvale/systems/DynamicTextSystem.h"
 #include "brenvale/systems/InputSystem.h"
 #include "brenvale/systems/RevoluteJointSystem.h"
 #include "brenvale/systems/RigidBodySystem.h"
@@ -79,6 +80,7 @@ void App::changeState(const std::string& state) {
     engine->addSystem(std::make_shared<AnimationSystem>(), P::animate);
     engine->addSystem(std::make_shared<SpriteRendererSystem>(), P::render);
     engine->addSystem(std::make_shared<SoundSystem>(), P::updateEnd);
+    engine->addSystem(std::make_shared<DynamicTextSystem>(), P::animate);
     if (state == "editor") return;
     engine->addSystem(std::make_shared<BehaviourSystem>(), P::move);
     engine->addSystem(std::make_shared<RevoluteJointSystem>(config, engine), P::move);
