@@ -14,6 +14,22 @@
 #include "brenvale/systems/ViewportSystem.h"
 #include "brenvale/utils/GameConfig.h"
 #include "game/GameAssets.h"
+#include "game/systems/custom/CollectableReceiverSystem.h"
+#include "game/systems/custom/CollisionSoundSystem.h"
+#include "game/systems/custom/DamageInflictorSystem.h"
+#include "game/systems/custom/DamageReceiverSystem.h"
+#include "game/systems/custom/ExploderSystem.h"
+#include "game/systems/custom/HealthSystem.h"
+#include "game/systems/custom/KillOnClickSystem.h"
+#include "game/systems/custom/KillOnTimerSystem.h"
+#include "game/systems/custom/ParticleEmitterSystem.h"
+#include "game/systems/custom/SpecialFXSystem.h"
+#include "game/systems/custom/fingerDestroyerSystem.h"
+#include "game/systems/gui/ButtonSystem.h"
+#include "game/systems/gui/IconBarSystem.h"
+#include "game/systems/gui/ParentSystem.h"
+#include "game/systems/ui/ClickableSystem.h"
+#include "game/systems/ui/SimpleBarSystem.h"
 #include "game/GameRegistrations.h"
 #include "game/SceneDocuments.h"
 
@@ -75,19 +91,42 @@ void App::onInit() {
 void App::changeState(const std::string& state) {
     BrenApp::changeState(state);
     using P = SystemPriorities;
-    // Every system is new, so every pause flag starts cleared; equal priorities run in the order added.
-    engine->addSystem(std::make_shared<InputSystem>(container, config), P::preUpdate);
-    engine->addSystem(std::make_shared<AnimationSystem>(), P::animate);
-    engine->addSystem(std::make_shared<SpriteRendererSystem>(), P::render);
-    engine->addSystem(std::make_shared<SoundSystem>(), P::updateEnd);
-    engine->addSystem(std::make_shared<DynamicTextSystem>(), P::animate);
+    namespace custom = systems::custom;
+    namespace gui = systems::gui;
+    namespace ui = systems::ui;
+    auto add = [this](std::shared_ptr<platform::ecs::System> system, int priority) {
+        engine->addSystem(std::move(system), priority);
+    };
+    // Every system is new, so every pause flag starts cleared. Equal priorities run in the
+    // order added, and node lists hear of a new entity in the order they were made.
+    add(std::make_shared<InputSystem>(container, config), P::preUpdate);
+    add(std::make_shared<AnimationSystem>(), P::animate);
+    add(std::make_shared<SpriteRendererSystem>(), P::render);
+    add(std::make_shared<SoundSystem>(), P::updateEnd);
+    add(std::make_shared<DynamicTextSystem>(), P::animate);
     if (state == "editor") return;
-    engine->addSystem(std::make_shared<BehaviourSystem>(), P::move);
-    engine->addSystem(std::make_shared<RevoluteJointSystem>(config, engine), P::move);
-    engine->addSystem(std::make_shared<RigidBodySystem>(config, engine), P::move);
-    engine->addSystem(std::make_shared<BasicFollowerSystem>(), P::move);
-    engine->addSystem(std::make_shared<ViewportSystem>(container, config), P::render);
-    engine->addSystem(std::make_shared<CollisionSystem>(), P::resolveCollisions);
+    add(std::make_shared<gui::ButtonSystem>(), P::update);
+    add(std::make_shared<ui::ClickableSystem>(), P::update);
+    add(std::make_shared<ui::SimpleBarSystem>(), P::update);
+    add(std::make_shared<gui::ParentSystem>(), P::move);
+    add(std::make_shared<BehaviourSystem>(), P::move);
+    add(std::make_shared<RevoluteJointSystem>(config, engine), P::move);
+    add(std::make_shared<RigidBodySystem>(config, engine), P::move);
+    add(std::make_shared<custom::ExploderSystem>(), P::move);
+    add(std::make_shared<BasicFollowerSystem>(), P::move);
+    add(std::make_shared<gui::IconBarSystem>(), P::animate);
+    add(std::make_shared<ViewportSystem>(container, config), P::render);
+    add(std::make_shared<CollisionSystem>(), P::resolveCollisions);
+    add(std::make_shared<custom::CollisionSoundSystem>(), P::resolveCollisions);
+    add(std::make_shared<custom::fingerDestroyerSystem>(), P::resolveCollisions);
+    add(std::make_shared<custom::KillOnTimerSystem>(), P::updateEnd);
+    add(std::make_shared<custom::CollectableReceiverSystem>(), P::updateEnd);
+    add(std::make_shared<custom::DamageInflictorSystem>(), P::updateEnd);
+    add(std::make_shared<custom::DamageReceiverSystem>(), P::updateEnd);
+    add(std::make_shared<custom::HealthSystem>(), P::updateEnd);
+    add(std::make_shared<custom::SpecialFXSystem>(), P::updateEnd);
+    add(std::make_shared<custom::ParticleEmitterSystem>(), P::updateEnd);
+    add(std::make_shared<custom::KillOnClickSystem>(), P::updateEnd);
 }
 
 }  // namespace game

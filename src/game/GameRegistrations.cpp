@@ -1,7 +1,149 @@
 #include "game/GameRegistrations.h"
 
+#include "brenvale/utils/DataOperations.h"
+#include "brenvale/views/valueEditors/ValueCodec.h"
+#include "game/components/Collectable.h"
+#include "game/components/CollectableReceiver.h"
+#include "game/components/CollisionSound.h"
+#include "game/components/DamageInflictor.h"
+#include "game/components/DamageReceiver.h"
+#include "game/components/Exploder.h"
+#include "game/components/Health.h"
+#include "game/components/KillOnClick.h"
+#include "game/components/KillOnTimer.h"
+#include "game/components/Parent.h"
+#include "game/components/Particle.h"
+#include "game/components/ParticleEmitter.h"
+#include "game/components/gui/Button.h"
+#include "game/components/gui/IconBar.h"
+#include "game/components/ui/Clickable.h"
+#include "game/components/ui/SimpleBar.h"
+#include "game/objects/ButtonFunction.h"
+#include "game/objects/ButtonStateSwitcher.h"
+#include "game/objects/CollectableType.h"
+#include "game/objects/CollectableTypes.h"
+#include "game/objects/ImpulseGiverPrefab.h"
+#include "game/objects/ParticleEmitterPreset.h"
+#include "game/objects/PrefabSelector.h"
+#include "game/objects/SpecialFX.h"
+#include "game/objects/SpringHeadPrefab.h"
+#include "game/objects/SwitchData.h"
+#include "game/objects/WaveList.h"
+#include "game/objects/Waypoints.h"
+#include "game/systems/custom/CollectableReceiverSystem.h"
+#include "game/systems/custom/CollisionSoundSystem.h"
+#include "game/systems/custom/DamageInflictorSystem.h"
+#include "game/systems/custom/DamageReceiverSystem.h"
+#include "game/systems/custom/ExploderSystem.h"
+#include "game/systems/custom/HealthSystem.h"
+#include "game/systems/custom/KillOnClickSystem.h"
+#include "game/systems/custom/KillOnTimerSystem.h"
+#include "game/systems/custom/ParticleEmitterSystem.h"
+#include "game/systems/gui/ButtonSystem.h"
+#include "game/systems/gui/IconBarSystem.h"
+#include "game/systems/gui/ParentSystem.h"
+#include "game/systems/ui/ClickableSystem.h"
+#include "game/systems/ui/SimpleBarSystem.h"
+#include "game/views/valueEditors/ButtonFunctionValueEditor.h"
+#include "game/views/valueEditors/ButtonStateSwitcherValueEditor.h"
+#include "game/views/valueEditors/CollectableTypeValueEditor.h"
+#include "game/views/valueEditors/CollectableTypesValueEditor.h"
+#include "game/views/valueEditors/ImpulseGiverPrefabValueEditor.h"
+#include "game/views/valueEditors/ParticleEmitterPresetValueEditor.h"
+#include "game/views/valueEditors/PrefabSelectorValueEditor.h"
+#include "game/views/valueEditors/SpecialFXValueEditor.h"
+#include "game/views/valueEditors/SpringHeadPrefabValueEditor.h"
+#include "game/views/valueEditors/SwitchDataValueEditor.h"
+#include "game/views/valueEditors/WaveListValueEditor.h"
+#include "game/views/valueEditors/WaypointsValueEditor.h"
+#include "platform/reflect/ClassTable.h"
+
 namespace game {
 
-void registerGameClasses() {}
+using brenvale::utils::DataOperations;
+using platform::reflect::ClassInfo;
+using platform::reflect::ClassTable;
+namespace c = components;
+namespace o = objects;
+namespace s = systems;
+namespace ve = views::valueEditors;
+
+namespace {
+
+template <class System>
+DataOperations::SystemFactory systemOf() {
+    return [] { return std::make_shared<System>(); };
+}
+
+template <class Editor>
+void codec(const std::string& typeKey) {
+    DataOperations::addVariableEditor(typeKey, brenvale::views::valueEditors::codecOf<Editor>());
+}
+
+}  // namespace
+
+void registerGameClasses() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+
+    for (const ClassInfo* cls : {
+             &c::DamageInflictor::staticClass(),   &c::DamageReceiver::staticClass(),
+             &c::Health::staticClass(),            &c::Collectable::staticClass(),
+             &c::CollectableReceiver::staticClass(), &c::gui::Button::staticClass(),
+             &c::CollisionSound::staticClass(),    &c::ui::Clickable::staticClass(),
+             &c::KillOnClick::staticClass(),       &c::KillOnTimer::staticClass(),
+             &c::Exploder::staticClass(),          &c::ui::SimpleBar::staticClass(),
+             &c::gui::IconBar::staticClass(),      &c::ParticleEmitter::staticClass(),
+             &c::Parent::staticClass(),            &c::Particle::staticClass(),
+             &o::SpecialFX::staticClass(),         &o::CollectableType::staticClass(),
+             &o::CollectableTypes::staticClass(),  &o::ImpulseGiverPrefab::staticClass(),
+             &o::PrefabSelector::staticClass(),    &o::SpringHeadPrefab::staticClass(),
+             &o::Waypoints::staticClass(),         &o::SwitchData::staticClass(),
+             &o::ButtonFunction::staticClass(),    &o::ButtonStateSwitcher::staticClass(),
+             &o::ParticleEmitterPreset::staticClass(), &o::WaveList::staticClass()})
+        ClassTable::add(*cls);
+
+    DataOperations::addComponent("components::DamageInflictor", c::DamageInflictor::staticClass(),
+                                 systemOf<s::custom::DamageInflictorSystem>());
+    DataOperations::addComponent("components::DamageReceiver", c::DamageReceiver::staticClass(),
+                                 systemOf<s::custom::DamageReceiverSystem>());
+    DataOperations::addComponent("components::Health", c::Health::staticClass(), systemOf<s::custom::HealthSystem>());
+    DataOperations::addComponent("components::Collectable", c::Collectable::staticClass());
+    DataOperations::addComponent("components::CollectableReceiver", c::CollectableReceiver::staticClass(),
+                                 systemOf<s::custom::CollectableReceiverSystem>());
+    DataOperations::addComponent("components.gui::Button", c::gui::Button::staticClass(),
+                                 systemOf<s::gui::ButtonSystem>());
+    DataOperations::addComponent("components::CollisionSound", c::CollisionSound::staticClass(),
+                                 systemOf<s::custom::CollisionSoundSystem>());
+    DataOperations::addComponent("components::Clickable", c::ui::Clickable::staticClass(),
+                                 systemOf<s::ui::ClickableSystem>());
+    DataOperations::addComponent("components::KillOnClick", c::KillOnClick::staticClass(),
+                                 systemOf<s::custom::KillOnClickSystem>());
+    DataOperations::addComponent("components::KillOnTimer", c::KillOnTimer::staticClass(),
+                                 systemOf<s::custom::KillOnTimerSystem>());
+    DataOperations::addComponent("components::Exploder", c::Exploder::staticClass(),
+                                 systemOf<s::custom::ExploderSystem>());
+    DataOperations::addComponent("components::SimpleBar", c::ui::SimpleBar::staticClass(),
+                                 systemOf<s::ui::SimpleBarSystem>());
+    DataOperations::addComponent("components.gui::IconBar", c::gui::IconBar::staticClass(),
+                                 systemOf<s::gui::IconBarSystem>());
+    DataOperations::addComponent("components.custom::ParticleEmitter", c::ParticleEmitter::staticClass(),
+                                 systemOf<s::custom::ParticleEmitterSystem>());
+    DataOperations::addComponent("components::Parent", c::Parent::staticClass(), systemOf<s::gui::ParentSystem>());
+
+    codec<ve::SpecialFXValueEditor>("objects::SpecialFX");
+    codec<ve::CollectableTypeValueEditor>("objects::CollectableType");
+    codec<ve::CollectableTypesValueEditor>("objects::CollectableTypes");
+    codec<ve::ImpulseGiverPrefabValueEditor>("objects::ImpulseGiverPrefab");
+    codec<ve::PrefabSelectorValueEditor>("objects::PrefabSelector");
+    codec<ve::SpringHeadPrefabValueEditor>("objects::SpringHeadPrefab");
+    codec<ve::WaypointsValueEditor>("objects::Waypoints");
+    codec<ve::SwitchDataValueEditor>("objects::SwitchData");
+    codec<ve::ButtonFunctionValueEditor>("objects::ButtonFunction");
+    codec<ve::ButtonStateSwitcherValueEditor>("objects::ButtonStateSwitcher");
+    codec<ve::ParticleEmitterPresetValueEditor>("objects::ParticleEmitterPreset");
+    codec<ve::WaveListValueEditor>("objects::WaveList");
+}
 
 }  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "brenvale/objects/DamageTypes.h"
+#include "platform/ecs/Entity.h"
+#include "platform/ecs/Signal.h"
+#include "platform/reflect/Object.h"
+
+namespace game::components {
+
+// The damage types an entity deals on contact, each with the effect and sound of the hit and its
+// factor. "contact" damage grows with the change of the inflictor's velocity during the step.
+class DamageInflictor : public platform::reflect::Object {
+    BV_REFLECT(DamageInflictor)
+public:
+    using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
+    // (the entity, the command: "on/off" toggles bEnabled)
+    using SwitchSignal = platform::ecs::Signal<EntityPtr, std::string>;
+
+    bool bEnabled = true;
+    // Saved only.
+    bool bUseAABB = false;
+    std::shared_ptr<brenvale::objects::DamageTypes> damageTypes =
+        std::make_shared<brenvale::objects::DamageTypes>();
+
+    // Run-time. The body's velocity at the end of the previous frame.
+    double prevVelocityX = 0;
+    double prevVelocityY = 0;
+    SwitchSignal switchSignal;
+};
+
+}  // namespace game::components

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/ecs/Entity.h"
+#include "platform/ecs/Signal.h"
+#include "platform/reflect/Object.h"
+
+namespace game::components {
+
+// Removes its entity once timer seconds have been counted down, optionally fading its sprite.
+class KillOnTimer : public platform::reflect::Object {
+    BV_REFLECT(KillOnTimer)
+public:
+    // (the entity, the command: "on/off" pauses or resumes the countdown)
+    using SwitchSignal = platform::ecs::Signal<std::shared_ptr<platform::ecs::Entity>, std::string>;
+
+    bool bEnabled = true;
+    double timer = 1;
+    bool useAlpha = false;
+
+    // Run-time: the timer when the entity joined the system; the fade is measured against it.
+    double initialTimer = 1;
+    SwitchSignal switchSignal;
+};
+
+}  // namespace game::components

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "game/nodes/CollectableReceiverNode.h"
+#include "game/systems/custom/SubscribingSystem.h"
+
+namespace game::systems::custom {
+
+// Picks collectables up when a receiver's body touches them: the amount goes to the receiver's total of
+// the first entry naming the collectable's type, the pickup plays its effect and sound, the collectable
+// is queued for removal, and the two bodies pass through each other for the step. Runs inside the
+// physics step's pre-contact decision; allocates nothing.
+class CollectableReceiverSystem : public SubscribingSystem<nodes::CollectableReceiverNode> {
+public:
+    using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
+
+    CollectableReceiverSystem() = default;
+    ~CollectableReceiverSystem() override { detach(); }
+
+protected:
+    void nodeAdded(const NodePtr& node) override;
+    void nodeRemoved(const NodePtr& node) override;
+
+private:
+    static void touch(const EntityPtr& self, const EntityPtr& other);
+};
+
+}  // namespace game::systems::custom

@@ -1,0 +1,135 @@
+#include "game/systems/custom/SpecialFXSystem.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "brenvale/BrenApp.h"
+#include "brenvale/components/Animation.h"
+#include "brenvale/components/SpriteRenderer.h"
+#include "brenvale/components/Transform.h"
+#include "brenvale/scripts/ScriptHooks.h"
+#include "brenvale/systems/AnimationSystem.h"
+#include "brenvale/utils/PrefabManager.h"
+#include "game/components/Particle.h"
+#include "game/systems/custom/ParticleEmitterSystem.h"
+
+namespace game::systems::custom {
+
+using brenvale::BrenApp;
+using brenvale::components::Animation;
+using brenvale::components::SpriteRenderer;
+using brenvale::components::Transform;
+using components::Particle;
+
+SpecialFXSystem* SpecialFXSystem::instance = nullptr;
+const char SpecialFXSystem::placeholder_ = 0;
+bool SpecialFXSystem::constructed_ = false;
+
+SpecialFXSystem::SpecialFXSystem() {
+    instance = this;
+    constructed_ = true;
+    brenvale::scripts::ScriptHooks::addSFX = &SpecialFXSystem::addSFX;
+}
+
+SpecialFXSystem::~SpecialFXSystem() {
+    if (instance == this) instance = nullptr;
+}
+
+void SpecialFXSystem::addSFX(const std::string& group, double x, double y) {
+    if (group.empty() || group == "none") return;
+    // Deferred, so that no effect spawns inside a contact callback or a walk over a node list.
+    BrenApp::tweens.delayedCall(&placeholder_, 0.00001, [group, x, y] {
+        if (!constructed_) return;
+        const auto& table = methods();
+        const auto found = table.find(kMethodPrefix + group);
+        if (found == table.end()) return;
+        try {
+            found->second(x, y);
+        } catch (const std::exception&) {
+            // An effect that cannot spawn is dropped; what it spawned before stays.
+        }
+    });
+}
+
+const std::map<std::string, SpecialFXSystem::Effect>& SpecialFXSystem::methods() {
+    static const std::map<std::string, Effect> table = {
+        {"fxMethod_explosion", &fxMethod_explosion},
+        {"fxMethod_killStone", &fxMethod_killStone},
+        {"fxMethod_shotgunMuzzle", &fxMethod_shotgunMuzzle},
+        {"fxMethod_uziMuzzle", &fxMethod_uziMuzzle},
+        {"fxMethod_pistolMuzzle", &fxMethod_pistolMuzzle},
+        {"fxMethod_cannonMuzzle", &fxMethod_cannonMuzzle},
+        {"fxMethod_teleport", &fxMethod_teleport},
+        {"fxMethod_smoking", &fxMethod_smoking},
+        {"fxMethod_shotgunShell", &fxMethod_shotgunShell},
+        {"fxMethod_pistolShell", &fxMethod_pistolShell},
+        {"fxMethod_bfgShell", &fxMethod_bfgShell},
+        {"fxMethod_pistolClip", &fxMethod_pistolClip},
+        {"fxMethod_smgClip", &fxMethod_smgClip},
+        {"fxMethod_heal", &fxMethod_heal},
+        {"fxMethod_collectVeg", &fxMethod_collectVeg},
+        {"fxMethod_crit", &fxMethod_crit},
+        {"fxMethod_damageText", &fxMethod_damageText},
+        {"fxMethod_freeze", &fxMethod_freeze},
+        {"fxMethod_buy", &fxMethod_buy},
+        {"fxMethod_wallCollapse", &fxMethod_wallCollapse},
+    };
+    return table;
+}
+
+std::vector<std::string> SpecialFXSystem::effectNames() {
+    std::vector<std::string> names{"none"};
+    const std::string prefix = kMethodPrefix;
+    for (const auto& [method, effect] : methods()) names.push_back(method.substr(prefix.size()));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+SpecialFXSystem::EntityPtr SpecialFXSystem::makeDefaultParticle(double x, double y, double velX, double velY,
+                                                                double gravX, double gravY, double scaleX,
+                                                                double scaleY, double spin, double alpha,
+                                                                int layer, const std::string& label,
+                                                                bool loop, double frameTime, double life) {
+    if (!BrenApp::prefabManager || !BrenApp::engine)
+        throw std::logic_error("no prefabs to take particles from");
+    auto& prefabs = *BrenApp::prefabManager;
+    const EntityPtr entity = prefabs.getFromPool(kParticlePrefab);
+    if (!entity) throw std::runtime_error("no particle prefab");
+    const auto transform = entity->get<Transform>();
+    const auto sprite = entity->get<SpriteRenderer>();
+    const auto animation = entity->get<Animation>();
+    const auto particle = entity->get<Particle>();
+    if (!transform || !sprite || !animation || !particle) {
+        prefabs.returnUnused(entity);
+        throw std::runtime_error("particle prefab lacks a component");
+    }
+
+    transform->x = x;
+    transform->y = y;
+    transform->scale_x = scaleX;
+    transform->scale_y = scaleY;
+    sprite->alpha = alpha;
+    if (sprite->layer)
+        sprite->layer->setValue(layer);
+    else
+        sprite->layer = std::make_shared<brenvale::objects::RenderLayer>(layer);
+    brenvale::systems::AnimationSystem::playAnim(*animation, label, loop, frameTime);
+
+    particle->updateMethod = &ParticleEmitterSystem::updateParticle_default;
+    particle->startScaleX = particle->endScaleX = scaleX;
+    particle->startScaleY = particle->endScaleY = scaleY;
+    particle->startOpacity = particle->endOpacity = alpha;
+    particle->velX = velX;
+    particle->velY = velY;
+    // Jerk equal to gravity: a particle's pull doubles over its first second.
+    particle->gravX = particle->jerkX = gravX;
+    particle->gravY = particle->jerkY = gravY;
+    particle->startRotation = particle->endRotation = spin;
+    particle->life = particle->timer = life * 0.1;
+
+    BrenApp::engine->addEntity(entity);
+    return entity;
+}
+
+}  // namespace game::systems::custom

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "brenvale/views/valueEditors/ValueCodec.h"
+
+namespace game::views::valueEditors {
+
+using brenvale::views::valueEditors::Object;
+using brenvale::views::valueEditors::Value;
+
+// Codec of "objects::WaveList" fields: ['goblin',3,'orc',2.5]: each enemy type quoted, its delay as written.
+class WaveListValueEditor {
+public:
+    static std::string serialize(const std::string& name, const Value& value);
+    static Value deserialize(const std::string& text);
+    static Value copy(const Value& value);
+    static bool compare(const Value& a, const Value& b);
+    static void setTo(Object& target, const std::string& field, const Value& source);
+};
+
+}  // namespace game::views::valueEditors
