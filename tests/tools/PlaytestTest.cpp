@@ -1,6 +1,9 @@
 // Runs the play-test driver as its users do: a program with a command line, files and an exit status.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+
+#include <regex>
 
 #include <cstdlib>
 #include <filesystem>
@@ -63,6 +66,55 @@ TEST_F(Playtest, LoadsADocumentFromAFileAndDumpsItsEntitiesInOrder) {
     EXPECT_NE(json.find("\"x\":\"10\",\"y\":\"20.5\""), std::string::npos);
     EXPECT_NE(json.find("\"playerStats\":{"), std::string::npos);
     EXPECT_NE(json.find("\"ts\":{"), std::string::npos);  // the saves as stored
+}
+
+TEST_F(Playtest, AKilledEntitysEffectIsDrawnWhereItDiedAndItsSoundIsDumped) {
+    // An attacker that dies after 0.3 s, with the explosion effect and sound of its Health.
+    const auto scene = write("fx.xml", R"(<level>
+        <entity><component cclass="brenvale.components::Transform" x="0" y="0"/>
+                <component cclass="brenvale.components::Viewport"/></entity>
+        <entity><component cclass="brenvale.components::Transform" x="400" y="250"/>
+                <component cclass="brenvale.components::SpriteRenderer" drawable="{asset:'bg'}" layer="0"/>
+                <component cclass="brenvale.components::EditorProperties" id="bg"/></entity>
+        <entity><component cclass="brenvale.components::Transform" x="500" y="300"/>
+                <component cclass="brenvale.components::SpriteRenderer" drawable="{asset:'enemy_orc'}" layer="4"/>
+                <component cclass="brenvale.components::EditorProperties" id="doomed"/>
+                <component cclass="components::Health" maxHealth="1" curHealth="1" bKill="true"
+                           killFX="explosion" killSound="{asset:'rocket_boom'}"/>
+                <component cclass="components::KillOnTimer" timer="0.3"/></entity>
+    </level>)");
+    const auto before = dir / "before.png", after = dir / "after.png", dump = dir / "fx.json";
+    ASSERT_EQ(run("--doc fx=" + scene.string() + " --start level:fx --frames 14 --shot 3:" + before.string() +
+                  " --shot 13:" + after.string() + " --dump " + dump.string()),
+              0)
+        << read(dir / "stderr");
+    const std::string json = read(dump);
+    EXPECT_EQ(json.find("\"id\":\"doomed\""), std::string::npos);  // gone at the end of its frame
+    EXPECT_NE(json.find("\"prefab\":\"genericFXSource\""), std::string::npos);
+    EXPECT_TRUE(std::regex_search(json, std::regex(R"(\{"frame":(9|10|11),"key":"rocket_boom"\})"))) << json;
+
+    // The explosion's particles are drawn at the attacker's place: its pixels change there, and
+    // far from it the field stays as it was.
+    auto pixel = [](const std::filesystem::path& png, int x, int y) {
+        SDL_Surface* loaded = IMG_Load(png.string().c_str());
+        EXPECT_TRUE(loaded) << png;
+        if (!loaded) return std::array<int, 3>{};
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        const std::array<int, 3> rgb{p[0], p[1], p[2]};
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(loaded);
+        return rgb;
+    };
+    auto distance = [](std::array<int, 3> a, std::array<int, 3> b) {
+        return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+    };
+    int changedNear = 0;
+    for (int dy = -20; dy <= 20; dy += 10)
+        for (int dx = -20; dx <= 20; dx += 10)
+            changedNear += distance(pixel(before, 500 + dx, 300 + dy), pixel(after, 500 + dx, 300 + dy)) > 60;
+    EXPECT_GE(changedNear, 10);
+    EXPECT_LE(distance(pixel(before, 150, 420), pixel(after, 150, 420)), 12);
 }
 
 TEST_F(Playtest, UnusableArgumentsExitWithTwo) {

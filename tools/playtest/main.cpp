@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "brenvale/BrenApp.h"
+#include "brenvale/systems/SoundSystem.h"
 #include "brenvale/utils/Random.h"
 #include "brenvale/utils/XMLOperations.h"
 #include "game/App.h"
@@ -88,17 +89,27 @@ int run(const playtest::Options& options) {
     brenvale::BrenApp::context->presentingSignal.add(&frame, shootIfAsked);
     platform::host::setErrorListener([&](std::string_view) { threw = true; });
 
+    // Each sound is dumped with the frame in which it started; those of the loading frames and
+    // the start callback with frame 0.
+    std::vector<playtest::PlayedSound> sounds;
+    auto noteSounds = [&] {
+        const auto& played = brenvale::systems::SoundSystem::playLog().entries();
+        for (size_t i = sounds.size(); i < played.size(); ++i) sounds.push_back({frame, played[i].key});
+    };
+
     // Loading: the prefabs are built one per frame; the start callback ends it.
     while (!app.started() && !host.quitRequested()) host.runFrames(1);
+    noteSounds();
     while (frame < options.frames && !host.quitRequested()) {
         ++frame;
         playtest::deliver(events, frame, host);
         host.runFrames(1);
+        noteSounds();
     }
 
     if (!options.dump.empty()) {
         std::ofstream out(options.dump, std::ios::binary);
-        out << playtest::dumpState({.frame = frame, .savesFile = savesFile});
+        out << playtest::dumpState({.frame = frame, .savesFile = savesFile, .sounds = sounds});
         if (!out) throw std::runtime_error("cannot write \"" + options.dump + "\"");
     }
     return threw ? 1 : 0;
