@@ -43,6 +43,7 @@
 #include "brenvale/systems/SoundSystem.h"
 #include "brenvale/systems/ViewportSystem.h"
 #include "brenvale/utils/DataOperations.h"
+#include "brenvale/utils/Registration.h"
 #include "brenvale/views/valueEditors/AnimControllerStateValueEditor.h"
 #include "brenvale/views/valueEditors/AnimControllerValueEditor.h"
 #include "brenvale/views/valueEditors/BooleanValueEditor.h"
@@ -71,24 +72,12 @@ namespace brenvale {
 
 using platform::reflect::ClassInfo;
 using platform::reflect::ClassTable;
+using utils::addCodec;
 using utils::DataOperations;
+using utils::systemOf;
 namespace c = components;
 namespace o = objects;
 namespace ve = views::valueEditors;
-
-namespace {
-
-template <class System>
-DataOperations::SystemFactory systemOf() {
-    return [] { return std::make_shared<System>(); };
-}
-
-template <class Editor>
-void codec(const std::string& typeKey) {
-    DataOperations::addVariableEditor(typeKey, ve::codecOf<Editor>());
-}
-
-}  // namespace
 
 void registerEngineClasses() {
     static bool done = false;
@@ -119,28 +108,28 @@ void registerEngineClasses() {
 
     DataOperations::excludeComponent(c::InputHandler::staticClass());
 
-    codec<ve::BooleanValueEditor>("Boolean");
-    codec<ve::NumberValueEditor>("Number");
-    codec<ve::StringValueEditor>("String");
-    codec<ve::IntValueEditor>("int");
-    codec<ve::RenderDataValueEditor>("brenvale.objects::RenderData");
-    codec<ve::RenderLayerValueEditor>("brenvale.objects::RenderLayer");
-    codec<ve::AnimControllerValueEditor>("brenvale.objects::AnimController");
-    codec<ve::AnimControllerStateValueEditor>("brenvale.objects::AnimControllerState");
-    codec<ve::PhysicsMaterialValueEditor>("brenvale.objects::PhysicsMaterial");
-    codec<ve::CollisionGroupValueEditor>("brenvale.objects::CollisionGroup");
-    codec<ve::CollisionsListValueEditor>("brenvale.objects::CollisionsList");
-    codec<ve::DamageTypesValueEditor>("brenvale.objects::DamageTypes");
-    codec<ve::SoundDataValueEditor>("brenvale.objects::SoundData");
-    codec<ve::RenderMethodValueEditor>("brenvale.objects::RenderMethod");
-    codec<ve::CullingMethodValueEditor>("brenvale.objects::CullingMethod");
-    codec<ve::PhysicsBodyTypeValueEditor>("brenvale.objects::PhysicsBodyType");
-    codec<ve::PointsArrayValueEditor>("brenvale.objects::PointsArray");
-    codec<ve::ScriptValueEditor>("brenvale.objects::Script");
-    codec<ve::TileMapDataValueEditor>("brenvale.objects::TileMapData");
-    codec<ve::FontDataValueEditor>("brenvale.objects::FontData");
-    codec<ve::TextAlignValueEditor>("brenvale.objects::TextAlign");
-    codec<ve::TextHandlerValueEditor>("brenvale.objects::TextHandler");
+    addCodec<ve::BooleanValueEditor>("Boolean");
+    addCodec<ve::NumberValueEditor>("Number");
+    addCodec<ve::StringValueEditor>("String");
+    addCodec<ve::IntValueEditor>("int");
+    addCodec<ve::RenderDataValueEditor>("brenvale.objects::RenderData");
+    addCodec<ve::RenderLayerValueEditor>("brenvale.objects::RenderLayer");
+    addCodec<ve::AnimControllerValueEditor>("brenvale.objects::AnimController");
+    addCodec<ve::AnimControllerStateValueEditor>("brenvale.objects::AnimControllerState");
+    addCodec<ve::PhysicsMaterialValueEditor>("brenvale.objects::PhysicsMaterial");
+    addCodec<ve::CollisionGroupValueEditor>("brenvale.objects::CollisionGroup");
+    addCodec<ve::CollisionsListValueEditor>("brenvale.objects::CollisionsList");
+    addCodec<ve::DamageTypesValueEditor>("brenvale.objects::DamageTypes");
+    addCodec<ve::SoundDataValueEditor>("brenvale.objects::SoundData");
+    addCodec<ve::RenderMethodValueEditor>("brenvale.objects::RenderMethod");
+    addCodec<ve::CullingMethodValueEditor>("brenvale.objects::CullingMethod");
+    addCodec<ve::PhysicsBodyTypeValueEditor>("brenvale.objects::PhysicsBodyType");
+    addCodec<ve::PointsArrayValueEditor>("brenvale.objects::PointsArray");
+    addCodec<ve::ScriptValueEditor>("brenvale.objects::Script");
+    addCodec<ve::TileMapDataValueEditor>("brenvale.objects::TileMapData");
+    addCodec<ve::FontDataValueEditor>("brenvale.objects::FontData");
+    addCodec<ve::TextAlignValueEditor>("brenvale.objects::TextAlign");
+    addCodec<ve::TextHandlerValueEditor>("brenvale.objects::TextHandler");
 
     DataOperations::addComponent("brenvale.components::Animation", c::Animation::staticClass(),
                                  systemOf<systems::AnimationSystem>());

@@ -1,7 +1,7 @@
 #include "game/GameRegistrations.h"
 
 #include "brenvale/utils/DataOperations.h"
-#include "brenvale/views/valueEditors/ValueCodec.h"
+#include "brenvale/utils/Registration.h"
 #include "game/components/Collectable.h"
 #include "game/components/CollectableReceiver.h"
 #include "game/components/CollisionSound.h"
@@ -60,27 +60,15 @@
 
 namespace game {
 
+using brenvale::utils::addCodec;
 using brenvale::utils::DataOperations;
+using brenvale::utils::systemOf;
 using platform::reflect::ClassInfo;
 using platform::reflect::ClassTable;
 namespace c = components;
 namespace o = objects;
 namespace s = systems;
 namespace ve = views::valueEditors;
-
-namespace {
-
-template <class System>
-DataOperations::SystemFactory systemOf() {
-    return [] { return std::make_shared<System>(); };
-}
-
-template <class Editor>
-void codec(const std::string& typeKey) {
-    DataOperations::addVariableEditor(typeKey, brenvale::views::valueEditors::codecOf<Editor>());
-}
-
-}  // namespace
 
 void registerGameClasses() {
     static bool done = false;
@@ -132,18 +120,18 @@ void registerGameClasses() {
                                  systemOf<s::custom::ParticleEmitterSystem>());
     DataOperations::addComponent("components::Parent", c::Parent::staticClass(), systemOf<s::gui::ParentSystem>());
 
-    codec<ve::SpecialFXValueEditor>("objects::SpecialFX");
-    codec<ve::CollectableTypeValueEditor>("objects::CollectableType");
-    codec<ve::CollectableTypesValueEditor>("objects::CollectableTypes");
-    codec<ve::ImpulseGiverPrefabValueEditor>("objects::ImpulseGiverPrefab");
-    codec<ve::PrefabSelectorValueEditor>("objects::PrefabSelector");
-    codec<ve::SpringHeadPrefabValueEditor>("objects::SpringHeadPrefab");
-    codec<ve::WaypointsValueEditor>("objects::Waypoints");
-    codec<ve::SwitchDataValueEditor>("objects::SwitchData");
-    codec<ve::ButtonFunctionValueEditor>("objects::ButtonFunction");
-    codec<ve::ButtonStateSwitcherValueEditor>("objects::ButtonStateSwitcher");
-    codec<ve::ParticleEmitterPresetValueEditor>("objects::ParticleEmitterPreset");
-    codec<ve::WaveListValueEditor>("objects::WaveList");
+    addCodec<ve::SpecialFXValueEditor>("objects::SpecialFX");
+    addCodec<ve::CollectableTypeValueEditor>("objects::CollectableType");
+    addCodec<ve::CollectableTypesValueEditor>("objects::CollectableTypes");
+    addCodec<ve::ImpulseGiverPrefabValueEditor>("objects::ImpulseGiverPrefab");
+    addCodec<ve::PrefabSelectorValueEditor>("objects::PrefabSelector");
+    addCodec<ve::SpringHeadPrefabValueEditor>("objects::SpringHeadPrefab");
+    addCodec<ve::WaypointsValueEditor>("objects::Waypoints");
+    addCodec<ve::SwitchDataValueEditor>("objects::SwitchData");
+    addCodec<ve::ButtonFunctionValueEditor>("objects::ButtonFunction");
+    addCodec<ve::ButtonStateSwitcherValueEditor>("objects::ButtonStateSwitcher");
+    addCodec<ve::ParticleEmitterPresetValueEditor>("objects::ParticleEmitterPreset");
+    addCodec<ve::WaveListValueEditor>("objects::WaveList");
 }
 
 }  // namespace game
