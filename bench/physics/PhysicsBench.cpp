@@ -71,7 +71,7 @@ using namespace brenvale::components;
 
 enum class Role { bullet, enemy, plain };
 
-struct BodySpec {
+struct BodyPlan {
     Role role;
     double x, y;
 };
@@ -79,8 +79,8 @@ struct BodySpec {
 constexpr int kPairs = 250;
 constexpr double kDrift = 5;  // px/s, shared by all so contacts persist
 
-std::vector<BodySpec> scene() {
-    std::vector<BodySpec> specs;
+std::vector<BodyPlan> scene() {
+    std::vector<BodyPlan> specs;
     for (int i = 0; i < kPairs; ++i) {
         // Columns of enemies 9 px apart (boxes 10 wide: neighbours overlap), a bullet over each.
         const double x = 20 + (i % 25) * 9.0 + (i / 25 % 2) * 400;
@@ -108,23 +108,23 @@ void engineStep(benchmark::State& state) {
     engine->addSystem(bodies, brenvale::systems::SystemPriorities::move);
     engine->addSystem(collisions, brenvale::systems::SystemPriorities::resolveCollisions);
     long signals = 0;
-    for (const BodySpec& spec : scene()) {
+    for (const BodyPlan& plan : scene()) {
         auto entity = std::make_shared<platform::ecs::Entity>();
         auto transform = std::make_shared<Transform>();
-        transform->x = spec.x;
-        transform->y = spec.y;
+        transform->x = plan.x;
+        transform->y = plan.y;
         entity->add(transform);
         entity->add(std::make_shared<SpriteRenderer>());
         auto box = std::make_shared<ColliderBox>();
-        box->bTrigger = spec.role == Role::bullet;
-        box->id = spec.role == Role::bullet ? "tip" : "body";
+        box->bTrigger = plan.role == Role::bullet;
+        box->id = plan.role == Role::bullet ? "tip" : "body";
         entity->add(box);
         auto group = std::make_shared<Collisions>();
-        group->collisionGroup->group = spec.role == Role::bullet  ? "bullet"
-                                       : spec.role == Role::enemy ? "enemy"
+        group->collisionGroup->group = plan.role == Role::bullet  ? "bullet"
+                                       : plan.role == Role::enemy ? "enemy"
                                                                   : "";
-        if (spec.role == Role::bullet) group->collideWith->types = {"enemy"};
-        if (spec.role == Role::enemy) group->collideWith->types = {"bullet"};
+        if (plan.role == Role::bullet) group->collideWith->types = {"enemy"};
+        if (plan.role == Role::enemy) group->collideWith->types = {"bullet"};
         group->collisionSignal.add(&signals, [&signals](const auto&, const auto&) { ++signals; });
         entity->add(group);
         auto rigidBody = std::make_shared<RigidBody>();
@@ -174,20 +174,20 @@ void bareStep(benchmark::State& state) {
     cpSpaceSetIterations(space, 8);
     cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(space);
     handler->preSolveFunc = barePreSolve;
-    const std::vector<BodySpec> specs = scene();
+    const std::vector<BodyPlan> specs = scene();
     std::vector<BareBody> records(specs.size());
     std::vector<cpBody*> bodies;
     std::vector<cpShape*> shapes;
     for (std::size_t i = 0; i < specs.size(); ++i) {
-        const BodySpec& spec = specs[i];
-        records[i].group = spec.role == Role::bullet ? 1 : spec.role == Role::enemy ? 2 : 0;
-        records[i].accept = spec.role == Role::bullet ? 2 : spec.role == Role::enemy ? 1 : 0;
+        const BodyPlan& plan = specs[i];
+        records[i].group = plan.role == Role::bullet ? 1 : plan.role == Role::enemy ? 2 : 0;
+        records[i].accept = plan.role == Role::bullet ? 2 : plan.role == Role::enemy ? 1 : 0;
         cpBody* body = cpSpaceAddBody(space, cpBodyNew(0.1, cpMomentForBox(0.1, 10, 10)));
-        cpBodySetPosition(body, cpv(spec.x, spec.y));
+        cpBodySetPosition(body, cpv(plan.x, plan.y));
         cpBodySetVelocity(body, cpv(kDrift, 0));
         cpBodySetUserData(body, &records[i]);
         cpShape* shape = cpSpaceAddShape(space, cpBoxShapeNew(body, 10, 10, 0));
-        cpShapeSetSensor(shape, spec.role == Role::bullet);
+        cpShapeSetSensor(shape, plan.role == Role::bullet);
         bodies.push_back(body);
         shapes.push_back(shape);
     }

@@ -160,10 +160,10 @@ def noise(dur, rng, slope=0.0):
     white = rng.standard_normal(n)
     if slope == 0.0:
         return white / 3.0
-    spec = np.fft.rfft(white)
+    spectrum = np.fft.rfft(white)
     f = np.fft.rfftfreq(n, 1.0 / RATE)
     f[0] = f[1] if n > 1 else 1.0
-    shaped = np.fft.irfft(spec / f ** (slope / 2.0), n)
+    shaped = np.fft.irfft(spectrum / f ** (slope / 2.0), n)
     return shaped / (np.max(np.abs(shaped)) + 1e-12)
 
 
@@ -214,11 +214,11 @@ def filt(x, kind, f, q=0.707, order=1, gain_db=0.0, pad=0.25):
     wrapping round the circular convolution into the start."""
     n = len(x)
     size = n + count(pad)
-    spec = np.fft.rfft(x, size, axis=0)
+    spectrum = np.fft.rfft(x, size, axis=0)
     h = response(kind, f, q, np.fft.rfftfreq(size, 1.0 / RATE), gain_db) ** order
     if x.ndim == 2:
         h = h[:, None]
-    return np.fft.irfft(spec * h, size, axis=0)[:n]
+    return np.fft.irfft(spectrum * h, size, axis=0)[:n]
 
 
 def band(x, lo, hi, order=2):
