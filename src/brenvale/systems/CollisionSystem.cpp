@@ -20,6 +20,32 @@ bool accepts(const Collisions& self, const Collisions& other) {
     return self.collideWith && self.collideWith->contains(group);
 }
 
+// The verdict once both sides have heard of the touch.
+bool verdict(const Collisions& a, const Collisions& b) {
+    if (a.preFlag == ContactVerdict::ignore || b.preFlag == ContactVerdict::ignore) return false;
+    return accepts(b, a) && accepts(a, b);
+}
+
+// Most contacts have no listener on either side; they skip the shares and the dispatch.
+bool heard(const Collisions& a, const Collisions& b, Collisions::ContactSignal Collisions::*signal) {
+    return (a.*signal).numListeners() > 0 || (b.*signal).numListeners() > 0;
+}
+
+// The two sides of a contact, held as shares while listeners run: a listener may take a component off its
+// entity, or let go of the entity.
+struct HeldPair {
+    HeldPair(Entity& first, Entity& second)
+        : entityA(first.shared_from_this()),
+          entityB(second.shared_from_this()),
+          a(first.get<Collisions>()),
+          b(second.get<Collisions>()) {}
+
+    const std::shared_ptr<Entity> entityA;
+    const std::shared_ptr<Entity> entityB;
+    const std::shared_ptr<Collisions> a;
+    const std::shared_ptr<Collisions> b;
+};
+
 }  // namespace
 
 CollisionSystem::~CollisionSystem() {
@@ -73,37 +99,44 @@ bool CollisionSystem::preSolve(const platform::physics::PreContact& contact) {
     Entity* const entityA = entityOf(contact.userA);
     Entity* const entityB = entityOf(contact.userB);
     if (entityA == nullptr || entityB == nullptr) return false;
-    // Shares, not pointers: a listener may take the component off its entity.
-    const std::shared_ptr<Collisions> a = entityA->get<Collisions>();
-    const std::shared_ptr<Collisions> b = entityB->get<Collisions>();
+    Collisions* const a = collisionsOf(contact.bodyA, *entityA);
+    Collisions* const b = collisionsOf(contact.bodyB, *entityB);
     if ((a && !a->bEnabled) || (b && !b->bEnabled)) return false;
     // An entity without Collisions collides with everything not disabled, and hears nothing.
     if (!a || !b) return true;
 
     a->preFlag = ContactVerdict::accept;
     b->preFlag = ContactVerdict::accept;
-    a->shape_id = contact.shapeIdA;
-    b->shape_id = contact.shapeIdB;
-    const std::shared_ptr<Entity> sharedA = entityA->shared_from_this();
-    const std::shared_ptr<Entity> sharedB = entityB->shared_from_this();
+    // Mostly the same shape as in the last step: comparing is cheaper than assigning.
+    if (a->shape_id != contact.shapeIdA) a->shape_id = contact.shapeIdA;
+    if (b->shape_id != contact.shapeIdB) b->shape_id = contact.shapeIdB;
+    if (!heard(*a, *b, &Collisions::touchSignal)) return verdict(*a, *b);
     // Both hear of the touch, even when the first listener vetoes it.
-    a->touchSignal.dispatch(sharedA, sharedB);
-    b->touchSignal.dispatch(sharedB, sharedA);
-    if (a->preFlag == ContactVerdict::ignore || b->preFlag == ContactVerdict::ignore) return false;
-    return accepts(*b, *a) && accepts(*a, *b);
+    const HeldPair held(*entityA, *entityB);
+    held.a->touchSignal.dispatch(held.entityA, held.entityB);
+    held.b->touchSignal.dispatch(held.entityB, held.entityA);
+    return verdict(*held.a, *held.b);
+}
+
+Collisions* CollisionSystem::collisionsOf(platform::physics::BodyId body, const Entity& entity) {
+    // Grows with the world's body table only, so a steady step allocates nothing.
+    if (body.index >= collisionsByBody_.size()) collisionsByBody_.resize(std::size_t{body.index} + 1);
+    return collisionsByBody_[body.index].find(entity);
 }
 
 void CollisionSystem::postSolve(const platform::physics::Interaction& interaction) {
     Entity* const entityA = entityOf(interaction.userA);
     Entity* const entityB = entityOf(interaction.userB);
     if (entityA == nullptr || entityB == nullptr) return;
-    const std::shared_ptr<Collisions> a = entityA->get<Collisions>();
-    const std::shared_ptr<Collisions> b = entityB->get<Collisions>();
-    if (!a || !b) return;
+    Collisions* const a = collisionsOf(interaction.bodyA, *entityA);
+    Collisions* const b = collisionsOf(interaction.bodyB, *entityB);
+    if (!a || !b || !heard(*a, *b, &Collisions::collisionSignal)) return;
+    // The entities are held through the calls, the components need not be: a Collisions that a listener
+    // takes off its entity leaves the collision nodes, which clears its listeners, so it is not signalled.
     const std::shared_ptr<Entity> sharedA = entityA->shared_from_this();
     const std::shared_ptr<Entity> sharedB = entityB->shared_from_this();
     a->collisionSignal.dispatch(sharedA, sharedB);
-    b->collisionSignal.dispatch(sharedB, sharedA);
+    if (collisionsOf(interaction.bodyB, *entityB) == b) b->collisionSignal.dispatch(sharedB, sharedA);
 }
 
 }  // namespace brenvale::systems

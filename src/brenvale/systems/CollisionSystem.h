@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "brenvale/node/CollisionsNode.h"
 #include "platform/ecs/Engine.h"
@@ -39,6 +40,10 @@ private:
     void nodeAdded(const NodePtr& node);
     void nodeRemoved(const NodePtr& node);
     void switchCommand(node::CollisionsNode& node, const std::string& command);
+    components::Collisions* collisionsOf(platform::physics::BodyId body, const platform::ecs::Entity& entity);
+
+    // By body index: the contact path looks up each body's Collisions without a search.
+    std::vector<platform::ecs::CachedComponent<components::Collisions>> collisionsByBody_;
 };
 
 }  // namespace brenvale::systems

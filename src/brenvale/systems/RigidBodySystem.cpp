@@ -144,14 +144,17 @@ void RigidBodySystem::update(double) {
     world->step(BrenApp::timeStep);
     for (const auto& node : *nodes) {
         const components::RigidBody& rigidBody = *node->rigidBody;
-        if (!rigidBody.hasBody() || !world->isInWorld(rigidBody.body)) continue;
-        if (const auto sprite = node->entity->get<components::SpriteRenderer>())
+        ph::Vec2 position;
+        double angle = 0.0;
+        if (!rigidBody.hasBody() || !world->poseInWorld(rigidBody.body, position, angle)) continue;
+        if (rigidBody.body.index >= spritesByBody_.size())
+            spritesByBody_.resize(std::size_t{rigidBody.body.index} + 1);
+        if (auto* const sprite = spritesByBody_[rigidBody.body.index].find(*node->entity))
             sprite->localCOM() = {rigidBody.localCOM.x, rigidBody.localCOM.y};
-        const ph::Vec2 position = world->position(rigidBody.body);
         components::Transform& transform = *node->transform;
         transform.x = position.x;
         transform.y = position.y;
-        transform.rotation = world->angle(rigidBody.body);
+        transform.rotation = angle;
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "brenvale/components/SpriteRenderer.h"
 #include "brenvale/node/RigidBodyNode.h"
 #include "platform/ecs/Engine.h"
 #include "platform/ecs/NodeList.h"
@@ -45,6 +47,9 @@ public:
 
 private:
     double configNumber(const char* key, double fallback) const;
+
+    // By body index: the pose copy finds each entity's sprite without a search.
+    std::vector<platform::ecs::CachedComponent<components::SpriteRenderer>> spritesByBody_;
 };
 
 }  // namespace brenvale::systems

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 #include "brenvale/BrenApp.h"
 #include "brenvale/utils/PrefabManager.h"
@@ -20,7 +21,8 @@ struct Registries {
     std::map<std::string, const ClassInfo*> components;
     std::map<std::string, DataOperations::ComponentSystems> systems;
     std::map<std::string, const ClassInfo*> scripts{{"none", nullptr}};
-    std::map<std::string, ValueCodec> codecs;
+    // Hashed: asked once for every attribute a document sets.
+    std::unordered_map<std::string, ValueCodec, platform::reflect::TextHash, std::equal_to<>> codecs;
     std::set<std::string> excluded;
     std::map<const ClassInfo*, std::map<std::string, std::string>> fieldTypes;
     std::map<const ClassInfo*, std::map<std::string, std::string>> fieldNames;
@@ -148,10 +150,13 @@ LabelDataList<std::string> DataOperations::objectToLabelDataStructure(const Reco
 void DataOperations::removeEntity(platform::ecs::Engine& engine,
                                   const std::shared_ptr<platform::ecs::Entity>& entity) {
     if (!entity) return;
-    if (BrenApp::prefabManager) BrenApp::prefabManager->backToPool(entity);
+    // The caller's reference may be an engine slot, which the pool's removal refills with the
+    // next entity: without a share of its own, that next one would leave the engine unpooled.
+    const std::shared_ptr<platform::ecs::Entity> keep = entity;
+    if (BrenApp::prefabManager) BrenApp::prefabManager->backToPool(keep);
     // The pools work on the application's engine; any other engine still loses the entity,
     // so that clearEngine always ends.
-    if (engine.contains(entity)) engine.removeEntity(entity);
+    if (engine.contains(keep)) engine.removeEntity(keep);
 }
 
 void DataOperations::clearEngine(platform::ecs::Engine& engine) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,7 +48,14 @@ public:
     std::shared_ptr<T> get() const {
         return std::static_pointer_cast<T>(get(T::staticClass()));
     }
-    bool has(const ClassInfo& cls) const { return find(cls) != components_.end(); }
+    // The component without taking a share, for per-contact and per-frame paths. The pointer is only good
+    // until something may change the entity: hold get()'s share across any call that could.
+    Object* find(const ClassInfo& cls) const;
+    template <Component T>
+    T* find() const {
+        return static_cast<T*>(find(T::staticClass()));
+    }
+    bool has(const ClassInfo& cls) const { return find(cls) != nullptr; }
     template <Component T>
     bool has() const {
         return has(T::staticClass());
@@ -55,15 +63,43 @@ public:
 
     const std::vector<ComponentPtr>& components() const { return components_; }
     std::size_t numComponents() const { return components_.size(); }
+    // Stamped anew, unique across all entities, whenever a component is added, replaced or removed: one
+    // entity under one stamp always holds the same components.
+    std::uint64_t revision() const { return revision_; }
 
     std::string name;
     ComponentSignal componentAdded;
     ComponentSignal componentRemoved;
 
 private:
-    std::vector<ComponentPtr>::const_iterator find(const ClassInfo& cls) const;
+    std::size_t indexOf(const ClassInfo& cls) const;  // numComponents() when absent
+    void stamp();
 
     std::vector<ComponentPtr> components_;
+    // The class of each component, in the same order: a lookup scans these few pointers instead of asking
+    // each component for its class through a virtual call.
+    std::vector<const ClassInfo*> classes_;
+    std::uint64_t revision_ = 0;
+};
+
+// One component lookup remembered for per-contact and per-frame paths: asked again of the same entity
+// under the same revision it answers without a search. Its pointer is good as long as find()'s would be.
+template <Component T>
+class CachedComponent {
+public:
+    T* find(const Entity& entity) {
+        if (&entity != entity_ || entity.revision() != revision_) {
+            entity_ = &entity;
+            revision_ = entity.revision();
+            component_ = entity.find<T>();
+        }
+        return component_;
+    }
+
+private:
+    const Entity* entity_ = nullptr;
+    std::uint64_t revision_ = 0;
+    T* component_ = nullptr;
 };
 
 }  // namespace platform::ecs

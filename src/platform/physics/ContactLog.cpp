@@ -1,69 +1,63 @@
 #include "platform/physics/ContactLog.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace platform::physics {
 
 void ContactLog::clear() {
-    entries_.clear();
+    pairs_.clear();
+    links_.clear();
+    if (++stamp_ == 0) {
+        // After 2^32 steps the stamps come round again: forget them all once.
+        std::fill(heads_.begin(), heads_.end(), Head{});
+        stamp_ = 1;
+    }
+}
+
+std::uint32_t ContactLog::findOrAdd(const PairVerdict& verdict) {
+    const std::uint32_t low = std::min(verdict.a.index, verdict.b.index);
+    const std::uint32_t high = std::max(verdict.a.index, verdict.b.index);
+    if (low >= heads_.size()) heads_.resize(std::size_t{low} + 1);
+    Head& head = heads_[low];
+    if (head.stamp != stamp_) head = {stamp_, kNone};
+    for (std::uint32_t i = head.first; i != kNone; i = links_[i].next)
+        if (links_[i].high == high) return i;
+    BodyPair added;
+    added.a = verdict.a;
+    added.b = verdict.b;
+    added.normal = verdict.normal;
+    added.point = verdict.point;
+    added.sensor = true;
+    pairs_.push_back(added);
+    links_.push_back({high, head.first, false});
+    head.first = static_cast<std::uint32_t>(pairs_.size() - 1);
+    return head.first;
 }
 
 std::size_t ContactLog::record(const PairVerdict& verdict) {
-    Entry entry;
-    entry.verdict = verdict;
-    entry.low = std::min(verdict.a.index, verdict.b.index);
-    entry.high = std::max(verdict.a.index, verdict.b.index);
-    entry.order = static_cast<std::uint32_t>(entries_.size());
-    entries_.push_back(entry);
-    return entries_.size() - 1;
+    const std::uint32_t index = findOrAdd(verdict);
+    BodyPair& pair = pairs_[index];
+    links_[index].vetoed = links_[index].vetoed || !verdict.accepted;
+    pair.sensor = pair.sensor && verdict.sensor;
+    // The low bit tells addImpulse that this shape pair has the bodies the other way round.
+    const bool flipped = verdict.a.index != pair.a.index;
+    return std::size_t{index} * 2 + (flipped ? 1 : 0);
 }
 
 void ContactLog::addImpulse(std::size_t entry, Vec2 impulse) {
-    if (entry >= entries_.size()) return;
-    Entry& e = entries_[entry];
-    e.solved = true;
-    e.impulse = {e.impulse.x + impulse.x, e.impulse.y + impulse.y};
+    if (entry / 2 >= pairs_.size()) return;
+    BodyPair& pair = pairs_[entry / 2];
+    const double sign = entry % 2 == 0 ? 1.0 : -1.0;
+    pair.solved = true;
+    pair.impulse = {pair.impulse.x + sign * impulse.x, pair.impulse.y + sign * impulse.y};
 }
 
 const std::vector<ContactLog::BodyPair>& ContactLog::accepted() {
-    // Sorting in place invalidates the entry numbers handed out by record(); post-solve, their only user,
-    // has run by the time the step returns.
-    std::sort(entries_.begin(), entries_.end(), [](const Entry& l, const Entry& r) {
-        return std::tie(l.low, l.high, l.order) < std::tie(r.low, r.high, r.order);
-    });
-    ranked_.clear();
-    for (std::size_t begin = 0; begin < entries_.size();) {
-        std::size_t end = begin;
-        while (end < entries_.size() && entries_[end].low == entries_[begin].low &&
-               entries_[end].high == entries_[begin].high) {
-            ++end;
-        }
-        const Entry& first = entries_[begin];
-        Ranked ranked;
-        ranked.order = first.order;
-        BodyPair& pair = ranked.pair;
-        pair.a = first.verdict.a;
-        pair.b = first.verdict.b;
-        pair.normal = first.verdict.normal;
-        pair.point = first.verdict.point;
-        pair.sensor = true;
-        bool vetoed = false;
-        for (std::size_t i = begin; i < end; ++i) {
-            const Entry& e = entries_[i];
-            vetoed = vetoed || !e.verdict.accepted;
-            pair.sensor = pair.sensor && e.verdict.sensor;
-            pair.solved = pair.solved || e.solved;
-            const double sign = e.verdict.a == pair.a ? 1.0 : -1.0;
-            pair.impulse = {pair.impulse.x + sign * e.impulse.x, pair.impulse.y + sign * e.impulse.y};
-        }
-        if (!vetoed) ranked_.push_back(ranked);
-        begin = end;
-    }
-    std::sort(ranked_.begin(), ranked_.end(),
-              [](const Ranked& l, const Ranked& r) { return l.order < r.order; });
-    pairs_.clear();
-    for (const Ranked& r : ranked_) pairs_.push_back(r.pair);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < pairs_.size(); ++i)
+        if (!links_[i].vetoed) pairs_[kept++] = pairs_[i];
+    pairs_.resize(kept);
+    links_.clear();  // the lists no longer match the pairs
     return pairs_;
 }
 

@@ -124,14 +124,17 @@ bool World::decide(cpArbiter* arbiter) {
     bool accepted = decide_ ? decide_(contact) : true;
     // The decision may have removed either body (and grown the slot table: no slot reference survives).
     accepted = accepted && exists(a) && exists(b);
-    const cpContactPointSet points = cpArbiterGetContactPointSet(arbiter);
     ContactLog::PairVerdict verdict;
     verdict.a = a;
     verdict.b = b;
     verdict.accepted = accepted;
     verdict.sensor = contact.sensor;
-    verdict.normal = fromCp(points.normal);
-    if (points.count > 0) verdict.point = fromCp(points.points[0].pointA);
+    // A refused pair is never reported, so its contact points are not worth reading.
+    if (accepted) {
+        const cpContactPointSet points = cpArbiterGetContactPointSet(arbiter);
+        verdict.normal = fromCp(points.normal);
+        if (points.count > 0) verdict.point = fromCp(points.points[0].pointA);
+    }
     const std::size_t entry = log_.record(verdict);
     cpArbiterSetUserData(arbiter, reinterpret_cast<cpDataPointer>(static_cast<std::uintptr_t>(entry + 1)));
     return accepted;
@@ -143,16 +146,6 @@ void World::contactsOf(BodyId body, std::vector<BodyId>& out) const {
         if (interaction.bodyA == body) out.push_back(interaction.bodyB);
         if (interaction.bodyB == body) out.push_back(interaction.bodyA);
     }
-}
-
-World::BodySlot* World::live(BodyId body) {
-    if (body.index >= bodies_.size()) return nullptr;
-    BodySlot& slot = bodies_[body.index];
-    return slot.alive && slot.generation == body.generation ? &slot : nullptr;
-}
-
-const World::BodySlot* World::live(BodyId body) const {
-    return const_cast<World*>(this)->live(body);
 }
 
 World::JointSlot* World::live(JointId joint) {

@@ -89,6 +89,9 @@ public:
     bool setPosition(BodyId body, Vec2 position);
     double angle(BodyId body) const;
     bool setAngle(BodyId body, double angle);  // turns about the centre of mass
+    // Position and angle at once, for the copy after each step; false, with nothing written, for a body
+    // that is gone or out of the world.
+    bool poseInWorld(BodyId body, Vec2& position, double& angle) const;
     Vec2 velocity(BodyId body) const;
     bool setVelocity(BodyId body, Vec2 velocity);  // refused for static bodies
     double angularVelocity(BodyId body) const;
@@ -205,5 +208,16 @@ private:
     std::uint32_t queryStamp_ = 0;
     std::vector<BodyId> found_;
 };
+
+// Inline: every accessor and every contact starts here.
+inline World::BodySlot* World::live(BodyId body) {
+    if (body.index >= bodies_.size()) return nullptr;
+    BodySlot& slot = bodies_[body.index];
+    return slot.alive && slot.generation == body.generation ? &slot : nullptr;
+}
+
+inline const World::BodySlot* World::live(BodyId body) const {
+    return const_cast<World*>(this)->live(body);
+}
 
 }  // namespace platform::physics

@@ -283,6 +283,14 @@ double World::angle(BodyId body) const {
     return slot == nullptr ? 0.0 : cpBodyGetAngle(slot->body.get());
 }
 
+bool World::poseInWorld(BodyId body, Vec2& position, double& angle) const {
+    const BodySlot* slot = live(body);
+    if (slot == nullptr || cpBodyGetSpace(slot->body.get()) != space_.get()) return false;
+    position = fromCp(cpBodyGetPosition(slot->body.get()));
+    angle = cpBodyGetAngle(slot->body.get());
+    return true;
+}
+
 bool World::setAngle(BodyId body, double angle) {
     BodySlot* slot = live(body);
     if (slot == nullptr || !usable(angle)) return false;

@@ -22,7 +22,7 @@ ClassInfo::ClassInfo(std::string name, const ClassInfo* base, Factory factory, s
 }
 
 const FieldInfo* ClassInfo::field(std::string_view name) const {
-    auto it = fieldIndex_.find(std::string(name));
+    auto it = fieldIndex_.find(name);
     return it == fieldIndex_.end() ? nullptr : &fields_[it->second];
 }
 

@@ -12,6 +12,13 @@
 
 namespace platform::reflect {
 
+// Lets text-keyed tables be searched with a std::string_view or a C string, so that a lookup by a name
+// read from a document makes no std::string.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
 // One public data field: its name, its type key and typed access through Value.
 struct FieldInfo {
     std::string name;
@@ -54,7 +61,7 @@ private:
     const ClassInfo* base_;
     Factory factory_;
     std::vector<FieldInfo> fields_;
-    std::unordered_map<std::string, size_t> fieldIndex_;
+    std::unordered_map<std::string, size_t, TextHash, std::equal_to<>> fieldIndex_;
     std::unordered_map<std::string, Method> methods_;
 };
 

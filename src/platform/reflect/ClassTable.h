@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/reflect/ClassInfo.h"
@@ -13,10 +14,10 @@ class ClassTable {
 public:
     static void add(const ClassInfo& info);
     // nullptr when no class of that name is known.
-    static const ClassInfo* find(const std::string& qualifiedName);
+    static const ClassInfo* find(std::string_view qualifiedName);
     // Throws std::runtime_error naming the class when it is unknown.
-    static const ClassInfo& get(const std::string& qualifiedName);
-    static std::vector<std::string> names();
+    static const ClassInfo& get(std::string_view qualifiedName);
+    static std::vector<std::string> names();  // sorted
 };
 
 }  // namespace platform::reflect
