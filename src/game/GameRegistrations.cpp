@@ -30,6 +30,7 @@
 #include "game/objects/SwitchData.h"
 #include "game/objects/WaveList.h"
 #include "game/objects/Waypoints.h"
+#include "game/scripts/btn/DefaultBtnScript.h"
 #include "game/systems/custom/CollectableReceiverSystem.h"
 #include "game/systems/custom/CollisionSoundSystem.h"
 #include "game/systems/custom/DamageInflictorSystem.h"
@@ -89,8 +90,11 @@ void registerGameClasses() {
              &o::PrefabSelector::staticClass(),    &o::SpringHeadPrefab::staticClass(),
              &o::Waypoints::staticClass(),         &o::SwitchData::staticClass(),
              &o::ButtonFunction::staticClass(),    &o::ButtonStateSwitcher::staticClass(),
-             &o::ParticleEmitterPreset::staticClass(), &o::WaveList::staticClass()})
+             &o::ParticleEmitterPreset::staticClass(), &o::WaveList::staticClass(),
+             &scripts::btn::DefaultBtnScript::staticClass()})
         ClassTable::add(*cls);
+
+    DataOperations::addScript("scripts.btn::DefaultBtnScript", scripts::btn::DefaultBtnScript::staticClass());
 
     DataOperations::addComponent("components::DamageInflictor", c::DamageInflictor::staticClass(),
                                  systemOf<s::custom::DamageInflictorSystem>());
