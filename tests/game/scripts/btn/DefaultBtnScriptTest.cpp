@@ -39,6 +39,7 @@ protected:
     }
     void TearDown() override {
         BrenApp::tweens.killAll();
+        BrenApp::engine->removeAllSystems();  // the script's destruct lets go of its entity
         BrenApp::engine.reset();
         BrenApp::tickProvider.reset();
     }
