@@ -8,12 +8,9 @@
 #include <benchmark/benchmark.h>
 #include <chipmunk/chipmunk.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -28,41 +25,7 @@
 #include "brenvale/systems/SystemPriorities.h"
 #include "brenvale/utils/PhysicsOperations.h"
 #include "platform/ecs/Engine.h"
-
-// Every allocation of the program goes through here, so a step's count is exact. The replacements pair
-// malloc with free; GCC sees only the standard names and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -137,14 +100,14 @@ void engineStep(benchmark::State& state) {
 
     long steps = 0;
     signals = 0;
-    const long before = allocations.load();
+    const long before = heapAllocations();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         engine->update(BrenApp::timeStep);
         ++steps;
     }
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double perStep = double(allocations.load() - before) / double(steps);
+    const double perStep = double(heapAllocations() - before) / double(steps);
     state.counters["allocations/step"] = perStep;
     state.counters["signals/step"] = double(signals) / double(steps);
     results.engineStepSeconds = seconds / double(steps);

@@ -5,12 +5,10 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <random>
 #include <vector>
 
@@ -26,41 +24,7 @@
 #include "platform/gpu/Context.h"
 #include "platform/gpu/Texture.h"
 #include "platform/host/Host.h"
-
-// Every allocation of the program goes through here, so a frame's count is exact. The
-// replacements pair malloc with free; GCC sees only the standard names and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -185,14 +149,14 @@ void engineSprites(benchmark::State& state) {
     for (int i = 0; i < 5; ++i) frame();  // lets the driver build its shader variants
 
     long frames = 0;
-    const long before = allocations.load();
+    const long before = heapAllocations();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         frame();
         ++frames;
     }
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double perFrame = double(allocations.load() - before) / double(frames);
+    const double perFrame = double(heapAllocations() - before) / double(frames);
     state.counters["allocations/frame"] = perFrame;
     state.counters["draws/frame"] = SpriteRendererSystem::drawCalls;
     results.engineFrameSeconds = seconds / double(frames);
@@ -256,14 +220,14 @@ void sdlRendererSprites(benchmark::State& state) {
     for (int i = 0; i < 5; ++i) frame();
 
     long frames = 0;
-    const long before = allocations.load();
+    const long before = heapAllocations();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         frame();
         ++frames;
     }
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.counters["allocations/frame"] = double(allocations.load() - before) / double(frames);
+    state.counters["allocations/frame"] = double(heapAllocations() - before) / double(frames);
     results.sdlFrameSeconds = seconds / double(frames);
 }
 
