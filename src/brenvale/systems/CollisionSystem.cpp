@@ -95,6 +95,13 @@ void CollisionSystem::switchCommand(node::CollisionsNode& node, const std::strin
     if (node.rigidBody->hasBody()) world->setInWorld(node.rigidBody->body, collisions.bEnabled);
 }
 
+inline Collisions* CollisionSystem::collisionsOf(platform::physics::BodyId body, const Entity& entity) {
+    // Grows with the world's body table only, so a steady step allocates nothing.
+    if (body.index >= collisionsByBody_.size()) [[unlikely]]
+        collisionsByBody_.resize(std::size_t{body.index} + 1);
+    return collisionsByBody_[body.index].find(entity);
+}
+
 bool CollisionSystem::preSolve(const platform::physics::PreContact& contact) {
     Entity* const entityA = entityOf(contact.userA);
     Entity* const entityB = entityOf(contact.userB);
@@ -116,12 +123,6 @@ bool CollisionSystem::preSolve(const platform::physics::PreContact& contact) {
     held.a->touchSignal.dispatch(held.entityA, held.entityB);
     held.b->touchSignal.dispatch(held.entityB, held.entityA);
     return verdict(*held.a, *held.b);
-}
-
-Collisions* CollisionSystem::collisionsOf(platform::physics::BodyId body, const Entity& entity) {
-    // Grows with the world's body table only, so a steady step allocates nothing.
-    if (body.index >= collisionsByBody_.size()) collisionsByBody_.resize(std::size_t{body.index} + 1);
-    return collisionsByBody_[body.index].find(entity);
 }
 
 void CollisionSystem::postSolve(const platform::physics::Interaction& interaction) {

@@ -50,12 +50,4 @@ PhysicsOperations::EntityPtr PhysicsOperations::entityOf(BodyId body) {
     return entity == nullptr ? nullptr : entity->shared_from_this();
 }
 
-std::uint64_t PhysicsOperations::bodyData(const platform::ecs::Entity& entity) {
-    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&entity));
-}
-
-platform::ecs::Entity* PhysicsOperations::entityFromData(std::uint64_t data) {
-    return reinterpret_cast<platform::ecs::Entity*>(static_cast<std::uintptr_t>(data));
-}
-
 }  // namespace brenvale::utils

@@ -40,8 +40,13 @@ public:
     static platform::ecs::Entity* entityPointerOf(BodyId body);
     // What a body stores to carry the entity. The entity must outlive the body: the body system removes the
     // body when the entity leaves the engine.
-    static std::uint64_t bodyData(const platform::ecs::Entity& entity);
-    static platform::ecs::Entity* entityFromData(std::uint64_t data);
+    // Inline: every contact turns its two bodies' data back into entities.
+    static std::uint64_t bodyData(const platform::ecs::Entity& entity) {
+        return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&entity));
+    }
+    static platform::ecs::Entity* entityFromData(std::uint64_t data) {
+        return reinterpret_cast<platform::ecs::Entity*>(static_cast<std::uintptr_t>(data));
+    }
 
 private:
     static void run(const std::vector<BodyId>& found, const EntityCallback& callback, bool firstOnly);

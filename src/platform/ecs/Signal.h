@@ -19,24 +19,32 @@ namespace platform::ecs {
 // - A listener removed during a dispatch is not called again in it.
 // - Handlers may dispatch the same signal again, and may destroy the signal itself.
 // - If a handler throws, the exception propagates and the signal stays usable.
-// Dispatching allocates nothing: removed listeners are only dropped after the outermost
-// dispatch, so the handler that is running is never destroyed under it.
+// Dispatching allocates nothing and copies each argument once: removed listeners are only dropped
+// after the outermost dispatch, so the handler that is running is never destroyed under it, and
+// handlers receive the dispatch's own copies by reference.
 template <class... Args>
 class Signal {
     static_assert(sizeof...(Args) <= 3, "a signal carries at most three arguments");
 
     template <class T, class M>
     static constexpr bool MemberHandler =
-        std::is_member_function_pointer_v<M>&& std::is_invocable_v<M, T*, Args&...>;
+        std::is_member_function_pointer_v<M>&& std::is_invocable_v<M, T*, const Args&...>;
 
 public:
-    using Handler = std::function<void(Args...)>;
+    using Handler = std::function<void(const Args&...)>;
 
     Signal() = default;
+    ~Signal() { release(); }
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
     Signal(Signal&&) noexcept = default;
-    Signal& operator=(Signal&&) noexcept = default;
+    Signal& operator=(Signal&& other) noexcept {
+        if (this != &other) {
+            release();
+            impl_ = std::move(other.impl_);
+        }
+        return *this;
+    }
 
     void add(const ListenerKey& key, Handler handler) { insert(key, std::move(handler), false); }
     // Removed just before its first call.
@@ -64,6 +72,7 @@ public:
     void removeAll() {
         if (!impl_) return;
         for (auto& l : impl_->listeners) l->alive = false;
+        impl_->live = 0;
         impl_->holes = true;
         if (impl_->depth == 0) impl_->compact();
     }
@@ -73,17 +82,12 @@ public:
     requires MemberHandler<T, M>
     bool has(T* object, M method) const { return has(ListenerKey::member(object, method)); }
 
-    std::size_t numListeners() const {
-        if (!impl_) return 0;
-        std::size_t n = 0;
-        for (const auto& l : impl_->listeners) n += l->alive;
-        return n;
-    }
+    std::size_t numListeners() const { return impl_ ? impl_->live : 0; }
 
     // Arguments are taken by value so that a handler cannot destroy what later handlers receive.
     void dispatch(Args... args) {
         if (!impl_) return;
-        const std::shared_ptr<Impl> impl = impl_;  // outlives a handler that destroys this signal
+        Impl* const impl = impl_.get();  // outlives a handler that destroys this signal
         const Dispatching scope(*impl);
         // Listeners added from here on lie beyond `count` and wait for the next dispatch.
         const std::size_t count = impl->listeners.size();
@@ -106,8 +110,10 @@ private:
     struct Impl {
         // Boxed, so that a listener added by a handler cannot move the handler that is running.
         std::vector<std::unique_ptr<Listener>> listeners;
+        std::size_t live = 0;  // listeners still alive, asked on hot paths
         int depth = 0;
         bool holes = false;
+        bool orphaned = false;  // its signal is gone; the outermost dispatch frees it
 
         Listener* find(const ListenerKey& key) const {
             for (const auto& l : listeners)
@@ -116,6 +122,7 @@ private:
         }
         void kill(Listener& l) {
             l.alive = false;
+            --live;
             holes = true;
             if (depth == 0) compact();
         }
@@ -129,7 +136,12 @@ private:
         Impl& impl;
         explicit Dispatching(Impl& i) : impl(i) { ++impl.depth; }
         ~Dispatching() {
-            if (--impl.depth == 0 && impl.holes) impl.compact();
+            if (--impl.depth > 0) return;
+            if (impl.orphaned) {
+                const std::unique_ptr<Impl> last(&impl);
+                return;
+            }
+            if (impl.holes) impl.compact();
         }
         Dispatching(const Dispatching&) = delete;
         Dispatching& operator=(const Dispatching&) = delete;
@@ -137,17 +149,27 @@ private:
 
     template <class T, class M>
     static Handler bind(T* object, M method) {
-        return [object, method](Args... args) { std::invoke(method, object, args...); };
+        return [object, method](const Args&... args) { std::invoke(method, object, args...); };
     }
 
     void insert(const ListenerKey& key, Handler handler, bool once) {
         if (!handler) throw std::invalid_argument("Signal: empty handler");
-        if (!impl_) impl_ = std::make_shared<Impl>();
+        if (!impl_) impl_ = std::make_unique<Impl>();
         if (impl_->find(key)) return;
         impl_->listeners.push_back(std::make_unique<Listener>(Listener{key, std::move(handler), once}));
+        ++impl_->live;
     }
 
-    std::shared_ptr<Impl> impl_;  // made at the first listener: most signals never get one
+    // Destroyed while dispatching, the signal leaves its listeners to the running dispatch.
+    void release() {
+        if (impl_ && impl_->depth > 0) {
+            impl_->orphaned = true;
+            static_cast<void>(impl_.release());
+        }
+        impl_.reset();
+    }
+
+    std::unique_ptr<Impl> impl_;  // made at the first listener: most signals never get one
 };
 
 }  // namespace platform::ecs

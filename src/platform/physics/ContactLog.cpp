@@ -14,42 +14,21 @@ void ContactLog::clear() {
     }
 }
 
-std::uint32_t ContactLog::findOrAdd(const PairVerdict& verdict) {
-    const std::uint32_t low = std::min(verdict.a.index, verdict.b.index);
-    const std::uint32_t high = std::max(verdict.a.index, verdict.b.index);
+void ContactLog::record(BodyId a, BodyId b, bool accepted, bool sensor) {
+    const std::uint32_t low = std::min(a.index, b.index);
+    const std::uint32_t high = std::max(a.index, b.index);
     if (low >= heads_.size()) heads_.resize(std::size_t{low} + 1);
     Head& head = heads_[low];
     if (head.stamp != stamp_) head = {stamp_, kNone};
-    for (std::uint32_t i = head.first; i != kNone; i = links_[i].next)
-        if (links_[i].high == high) return i;
-    BodyPair added;
-    added.a = verdict.a;
-    added.b = verdict.b;
-    added.normal = verdict.normal;
-    added.point = verdict.point;
-    added.sensor = true;
-    pairs_.push_back(added);
-    links_.push_back({high, head.first, false});
+    for (std::uint32_t i = head.first; i != kNone; i = links_[i].next) {
+        if (links_[i].high != high) continue;
+        links_[i].vetoed = links_[i].vetoed || !accepted;
+        pairs_[i].sensor = pairs_[i].sensor && sensor;
+        return;
+    }
+    pairs_.push_back({a, b, sensor});
+    links_.push_back({high, head.first, !accepted});
     head.first = static_cast<std::uint32_t>(pairs_.size() - 1);
-    return head.first;
-}
-
-std::size_t ContactLog::record(const PairVerdict& verdict) {
-    const std::uint32_t index = findOrAdd(verdict);
-    BodyPair& pair = pairs_[index];
-    links_[index].vetoed = links_[index].vetoed || !verdict.accepted;
-    pair.sensor = pair.sensor && verdict.sensor;
-    // The low bit tells addImpulse that this shape pair has the bodies the other way round.
-    const bool flipped = verdict.a.index != pair.a.index;
-    return std::size_t{index} * 2 + (flipped ? 1 : 0);
-}
-
-void ContactLog::addImpulse(std::size_t entry, Vec2 impulse) {
-    if (entry / 2 >= pairs_.size()) return;
-    BodyPair& pair = pairs_[entry / 2];
-    const double sign = entry % 2 == 0 ? 1.0 : -1.0;
-    pair.solved = true;
-    pair.impulse = {pair.impulse.x + sign * impulse.x, pair.impulse.y + sign * impulse.y};
 }
 
 const std::vector<ContactLog::BodyPair>& ContactLog::accepted() {

@@ -13,35 +13,27 @@ namespace platform::physics {
 // steady step allocates nothing.
 class ContactLog {
 public:
-    struct PairVerdict {
-        BodyId a;
-        BodyId b;
-        bool accepted = false;
-        bool sensor = false;
-        Vec2 normal;  // from a toward b
-        Vec2 point;
-    };
-
     struct BodyPair {
         BodyId a;
         BodyId b;
         bool sensor = false;
-        bool solved = false;
-        Vec2 normal;
-        Vec2 point;
-        Vec2 impulse;  // on b
     };
 
     void clear();
 
-    // Returns the entry's number, to be handed back to addImpulse for the same shape pair in this step.
-    // A verdict that is not accepted vetoes its body pair, so its normal and point may be left unread.
-    std::size_t record(const PairVerdict& verdict);
-    void addImpulse(std::size_t entry, Vec2 impulse);
+    // A shape pair of two bodies that may touch through other shape pairs too. A refused pair vetoes its
+    // body pair for the step.
+    void record(BodyId a, BodyId b, bool accepted, bool sensor);
+    // A shape pair that is its two bodies' only one (each has one shape): nothing to merge, and a refused
+    // pair has nothing to veto.
+    void recordAlone(BodyId a, BodyId b, bool accepted, bool sensor) {
+        if (!accepted) return;
+        pairs_.push_back({a, b, sensor});
+        links_.push_back({});
+    }
 
     // The body pairs of which every recorded shape pair was accepted, in the order each pair was first
-    // recorded, with a and b, the normal and the point as first recorded. Once per step, after the last
-    // addImpulse: the refused pairs are dropped from the log.
+    // recorded, with a and b as first recorded. Once per step: the refused pairs are dropped from the log.
     const std::vector<BodyPair>& accepted();
 
 private:
@@ -49,7 +41,7 @@ private:
 
     // Kept apart from the pairs, so that a search walks a small array.
     struct Link {
-        std::uint32_t high = 0;      // the higher body index of the pair
+        std::uint32_t high = kNone;  // the higher body index of the pair; kNone for a pair no search finds
         std::uint32_t next = kNone;  // the next pair of this step with the same lower body index
         bool vetoed = false;
     };
@@ -59,8 +51,6 @@ private:
         std::uint32_t stamp = 0;
         std::uint32_t first = kNone;
     };
-
-    std::uint32_t findOrAdd(const PairVerdict& verdict);
 
     // Merged as recorded, so a step sorts nothing: a body has few partners, its list is short.
     std::vector<BodyPair> pairs_;

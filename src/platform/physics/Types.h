@@ -124,12 +124,6 @@ struct Interaction {
     std::uint64_t userA = 0;
     std::uint64_t userB = 0;
     bool sensor = false;  // every accepted shape pair involved a sensor: nothing was pushed
-    bool solved = false;  // the solver worked on at least one shape pair (needs a dynamic body, no sensor)
-    Vec2 normal;          // unit normal from A toward B, of the first shape pair
-    Vec2 point;           // a contact point of the first shape pair
-    Vec2 impulse;         // total impulse the solver applied to B (A got the opposite); zero unless solved
-    Vec2 velocityA;       // velocities after the solver
-    Vec2 velocityB;
 };
 
 enum class JointKind { Pivot, RotaryLimit, Motor };

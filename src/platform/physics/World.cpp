@@ -6,34 +6,16 @@
 
 namespace platform::physics {
 
-namespace {
-
-std::uint32_t bodyIndexOf(const cpBody* body) {
-    return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(cpBodyGetUserData(body)));
-}
-
-}  // namespace
-
-// Chipmunk calls these with the world as the handler's user data.
+// Chipmunk calls this with the world as the handler's user data.
 struct WorldCallbacks {
     static cpBool preSolve(cpArbiter* arbiter, cpSpace*, cpDataPointer world) {
         return static_cast<World*>(world)->decide(arbiter) ? cpTrue : cpFalse;
-    }
-
-    // Runs only for solved shape pairs, after the solver, in the same step as their preSolve.
-    static void postSolve(cpArbiter* arbiter, cpSpace*, cpDataPointer world) {
-        const auto entry = reinterpret_cast<std::uintptr_t>(cpArbiterGetUserData(arbiter));
-        if (entry == 0) return;
-        // Chipmunk reports the impulse on the arbiter's first body; the log keeps the one on the second.
-        const cpVect onA = cpArbiterTotalImpulse(arbiter);
-        static_cast<World*>(world)->log_.addImpulse(entry - 1, {-onA.x, -onA.y});
     }
 };
 
 World::World() : space_(cpSpaceNew()) {
     cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(space_.get());
     handler->preSolveFunc = WorldCallbacks::preSolve;
-    handler->postSolveFunc = WorldCallbacks::postSolve;
     handler->userData = this;
     queryBody_.reset(cpBodyNewStatic());
     cpVect square[] = {cpv(0, 0), cpv(1, 0), cpv(1, 1), cpv(0, 1)};
@@ -78,23 +60,14 @@ void World::step(double dt) {
         const BodySlot* a = live(pair.a);
         const BodySlot* b = live(pair.b);
         if (a == nullptr || b == nullptr) continue;
-        Interaction interaction;
-        interaction.bodyA = pair.a;
-        interaction.bodyB = pair.b;
-        interaction.userA = a->userData;
-        interaction.userB = b->userData;
-        interaction.sensor = pair.sensor;
-        interaction.solved = pair.solved;
-        interaction.normal = pair.normal;
-        interaction.point = pair.point;
-        interaction.impulse = pair.impulse;
-        interaction.velocityA = fromCp(cpBodyGetVelocity(a->body.get()));
-        interaction.velocityB = fromCp(cpBodyGetVelocity(b->body.get()));
-        interactions_.push_back(interaction);
+        interactions_.push_back({pair.a, pair.b, a->userData, b->userData, pair.sensor});
     }
+    const std::uint64_t removals = removals_;
     for (const Interaction& interaction : interactions_) {
+        if (!interact_) break;
         // An earlier listener may have removed one of the two.
-        if (interact_ && exists(interaction.bodyA) && exists(interaction.bodyB)) interact_(interaction);
+        if (removals_ != removals && !(exists(interaction.bodyA) && exists(interaction.bodyB))) continue;
+        interact_(interaction);
     }
     stepping_ = false;
     for (const Op& op : pending_) apply(op);
@@ -102,41 +75,31 @@ void World::step(double dt) {
 }
 
 bool World::decide(cpArbiter* arbiter) {
-    cpArbiterSetUserData(arbiter, nullptr);
     CP_ARBITER_GET_SHAPES(arbiter, shapeA, shapeB);
-    const BodyId a = idOf(bodyIndexOf(cpShapeGetBody(shapeA)));
-    const BodyId b = idOf(bodyIndexOf(cpShapeGetBody(shapeB)));
-    const BodySlot* slotA = live(a);
-    const BodySlot* slotB = live(b);
-    // Removed during this step: its removal waits for the step to end, its contacts do not.
-    if (slotA == nullptr || slotB == nullptr) return false;
     // The records outlive the step (destruction is deferred), so the views stay valid through the call.
     const auto* recordA = static_cast<const ShapeRecord*>(cpShapeGetUserData(shapeA));
     const auto* recordB = static_cast<const ShapeRecord*>(cpShapeGetUserData(shapeB));
+    const BodySlot& slotA = bodies_[recordA->body];
+    const BodySlot& slotB = bodies_[recordB->body];
+    // Removed during this step: its removal waits for the step to end, its contacts do not.
+    if (!slotA.alive || !slotB.alive) return false;
     PreContact contact;
-    contact.bodyA = a;
-    contact.bodyB = b;
-    contact.userA = slotA->userData;
-    contact.userB = slotB->userData;
+    contact.bodyA = {recordA->body, slotA.generation};
+    contact.bodyB = {recordB->body, slotB.generation};
+    contact.userA = slotA.userData;
+    contact.userB = slotB.userData;
     contact.shapeIdA = recordA->id;
     contact.shapeIdB = recordB->id;
     contact.sensor = recordA->sensor || recordB->sensor;
+    const std::uint64_t removals = removals_;
     bool accepted = decide_ ? decide_(contact) : true;
     // The decision may have removed either body (and grown the slot table: no slot reference survives).
-    accepted = accepted && exists(a) && exists(b);
-    ContactLog::PairVerdict verdict;
-    verdict.a = a;
-    verdict.b = b;
-    verdict.accepted = accepted;
-    verdict.sensor = contact.sensor;
-    // A refused pair is never reported, so its contact points are not worth reading.
-    if (accepted) {
-        const cpContactPointSet points = cpArbiterGetContactPointSet(arbiter);
-        verdict.normal = fromCp(points.normal);
-        if (points.count > 0) verdict.point = fromCp(points.points[0].pointA);
+    if (removals_ != removals) accepted = accepted && exists(contact.bodyA) && exists(contact.bodyB);
+    if (recordA->alone && recordB->alone) {
+        log_.recordAlone(contact.bodyA, contact.bodyB, accepted, contact.sensor);
+    } else {
+        log_.record(contact.bodyA, contact.bodyB, accepted, contact.sensor);
     }
-    const std::size_t entry = log_.record(verdict);
-    cpArbiterSetUserData(arbiter, reinterpret_cast<cpDataPointer>(static_cast<std::uintptr_t>(entry + 1)));
     return accepted;
 }
 
@@ -156,10 +119,6 @@ World::JointSlot* World::live(JointId joint) {
 
 const World::JointSlot* World::live(JointId joint) const {
     return const_cast<World*>(this)->live(joint);
-}
-
-BodyId World::idOf(std::uint32_t index) const {
-    return index < bodies_.size() ? BodyId{index, bodies_[index].generation} : BodyId{};
 }
 
 void World::request(Op op) {

@@ -135,7 +135,9 @@ private:
     struct ShapeRecord {
         ShapePtr shape;
         std::string id;
+        std::uint32_t body = 0;  // the owner's slot, so that a contact reads no Chipmunk body
         bool sensor = false;
+        bool alone = false;  // the body's only shape
     };
     struct BodySlot {
         BodyPtr body;
@@ -173,7 +175,6 @@ private:
     const BodySlot* live(BodyId body) const;
     JointSlot* live(JointId joint);
     const JointSlot* live(JointId joint) const;
-    BodyId idOf(std::uint32_t index) const;
 
     void request(Op op);
     void apply(const Op& op);
@@ -196,6 +197,8 @@ private:
     std::vector<std::uint32_t> freeJoints_;
     std::vector<Op> pending_;
     bool stepping_ = false;
+    // Counts removals, so that the contact path re-checks its bodies only after a handler removed one.
+    std::uint64_t removals_ = 0;
 
     PreContactFn decide_;
     InteractionFn interact_;

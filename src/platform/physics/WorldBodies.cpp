@@ -102,6 +102,8 @@ BodyId World::createBody(const BodyDef& def) {
         auto record = std::make_unique<ShapeRecord>();
         record->shape = newShape(body, pieces[p], mp.centre);
         record->id = shapeDef.id;
+        record->body = index;
+        record->alone = pieces.size() == 1;
         record->sensor = shapeDef.sensor;
         cpShape* shape = record->shape.get();
         cpShapeSetSensor(shape, shapeDef.sensor ? cpTrue : cpFalse);
@@ -121,6 +123,7 @@ bool World::removeBody(BodyId body) {
     BodySlot* slot = live(body);
     if (slot == nullptr) return false;
     slot->alive = false;
+    ++removals_;
     for (JointSlot& joint : joints_) {
         if (joint.alive && (joint.a == body || joint.b == body)) joint.alive = false;
     }

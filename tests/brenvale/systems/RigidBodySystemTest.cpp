@@ -237,22 +237,5 @@ TEST_F(RigidBodySystemTest, ImpulsesChangeVelocityByImpulseOverMass) {
     EXPECT_NEAR(world().velocity(bodyOf(entity)).y, -50 / mass, 1e-9);
 }
 
-TEST_F(RigidBodySystemTest, ContactImpulseIsMassTimesChangeOfVelocity) {
-    const auto mover = bodyEntity("dynamic", 100, 100, {box(10, 10)});
-    const auto target = bodyEntity("dynamic", 111, 100, {box(10, 10)});
-    world().setVelocity(bodyOf(mover), {60, 0});
-    for (int i = 0; i < 10 && world().interactions().empty(); ++i) step();
-    ASSERT_FALSE(world().interactions().empty());
-    const platform::physics::Interaction& hit = world().interactions().front();
-    ASSERT_TRUE(hit.solved);
-    const BodyId other = hit.bodyA == bodyOf(target) ? hit.bodyB : hit.bodyA;
-    EXPECT_EQ(other, bodyOf(mover));
-    // The log keeps the impulse on B; the target started at rest.
-    const Vec2 onTarget = hit.bodyB == bodyOf(target) ? hit.impulse : Vec2{-hit.impulse.x, -hit.impulse.y};
-    const Vec2 targetVelocity = hit.bodyB == bodyOf(target) ? hit.velocityB : hit.velocityA;
-    EXPECT_GT(targetVelocity.x, 0);
-    EXPECT_NEAR(onTarget.x, world().mass(bodyOf(target)) * targetVelocity.x, 1e-9);
-}
-
 }  // namespace
 }  // namespace physics_test

@@ -169,15 +169,37 @@ TEST(Signal, StaysUsableWhenAListenerThrows) {
     EXPECT_EQ(f.log, "a1 b2 c2 c3 ");
 }
 
-TEST(Signal, HandlerMayDestroyTheSignal) {
-    auto signal = std::make_unique<Signal<std::string>>();
-    std::string got;
-    const int A = 0, B = 0;
-    signal->add(&A, [&](std::string s) { signal.reset(); });
-    signal->add(&B, [&](std::string s) { got = s; });
-    signal->dispatch("still delivered");
-    EXPECT_FALSE(signal);
-    EXPECT_EQ(got, "still delivered");
+TEST(Signal, HandlerMayDestroyOrReplaceTheSignal) {
+    using Text = Signal<std::string>;
+    struct Case {
+        const char* name;
+        std::function<void(std::unique_ptr<Text>&, int depth)> act;
+        const char* delivered;
+    };
+    const Case cases[] = {
+        {"destroyed", [](std::unique_ptr<Text>& signal, int) { signal.reset(); }, "outer "},
+        {"moved over", [](std::unique_ptr<Text>& signal, int) { *signal = Text(); }, "outer "},
+        {"destroyed in a nested dispatch",
+         [](std::unique_ptr<Text>& signal, int depth) {
+             if (depth == 0) {
+                 signal->dispatch("inner");
+             } else {
+                 signal.reset();
+             }
+         },
+         "inner outer "},
+    };
+    for (const Case& c : cases) {
+        auto signal = std::make_unique<Text>();
+        std::string got;
+        int depth = 0;
+        const int A = 0, B = 0;
+        signal->add(&A, [&](const std::string&) { c.act(signal, depth++); });
+        signal->add(&B, [&](const std::string& s) { got += s + " "; });
+        signal->dispatch("outer");
+        // The running dispatch still reaches the listeners it started with.
+        EXPECT_EQ(got, c.delivered) << c.name;
+    }
 }
 
 TEST(Signal, CarriesNoneToThreeArguments) {

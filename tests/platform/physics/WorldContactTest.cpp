@@ -53,7 +53,6 @@ TEST(WorldContacts, ConcaveSensorOutlineSplitsIntoShapesCarryingTheCallersId) {
     }
     ASSERT_EQ(rec.interactions.size(), 1u);
     EXPECT_TRUE(rec.interactions[0].sensor);
-    EXPECT_FALSE(rec.interactions[0].solved);
     // A sensor pushes nothing.
     EXPECT_EQ(world.velocity(visitor), (Vec2{0, 0}));
 }
@@ -127,7 +126,7 @@ TEST(WorldContacts, VetoHoldsForOneStepAndTheNextStepAsksAgain) {
     world.step(kStep);
     EXPECT_EQ(rec.decisions.size(), 2u);
     ASSERT_EQ(rec.interactions.size(), 1u);
-    EXPECT_TRUE(rec.interactions[0].solved);
+    EXPECT_FALSE(rec.interactions[0].sensor);
     EXPECT_LT(world.velocity(a).x, 30.0);
     EXPECT_GT(world.velocity(b).x, 0.0);
 }
@@ -192,27 +191,6 @@ TEST(WorldContacts, EveryKindOfPairIsSignalled) {
         EXPECT_EQ(rec.interactions.size(), c.signalled ? 2u : 0u) << c.name;
         for (const Interaction& i : rec.interactions) EXPECT_EQ(i.sensor, c.sensor) << c.name;
     }
-}
-
-TEST(WorldContacts, SolidContactReportsImpulseOnBAndVelocitiesAfterTheSolver) {
-    World world;
-    Recorder rec;
-    rec.attach(world);
-    const BodyId a = world.createBody(body(BodyType::Dynamic, {0, 0}, {box(20, 20)}));
-    const BodyId b = world.createBody(body(BodyType::Dynamic, {19, 0}, {box(20, 20)}));
-    world.setVelocity(a, {60, 0});
-    world.step(kStep);
-    ASSERT_EQ(rec.interactions.size(), 1u);
-    const Interaction& i = rec.interactions[0];
-    EXPECT_TRUE(i.solved);
-    EXPECT_EQ(i.velocityA, world.velocity(i.bodyA));
-    EXPECT_EQ(i.velocityB, world.velocity(i.bodyB));
-    // The impulse on B pushes it away from A, along the normal from A to B.
-    EXPECT_GT(i.impulse.x * i.normal.x + i.impulse.y * i.normal.y, 0.0);
-    const Vec2 onB = i.bodyB == b ? i.impulse : Vec2{-i.impulse.x, -i.impulse.y};
-    EXPECT_GT(onB.x, 0.0);
-    EXPECT_NEAR(onB.x, world.velocity(b).x * world.mass(b), 1e-9);
-    EXPECT_TRUE(i.bodyA == a || i.bodyB == a);
 }
 
 TEST(WorldContacts, StructuralChangesInsideCallbacksWaitForTheStepToEnd) {
