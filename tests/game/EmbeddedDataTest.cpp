@@ -38,7 +38,9 @@ protected:
         pugi::xml_document doc;
         const auto text = EmbeddedFiles::find(path);
         EXPECT_TRUE(text) << path;
-        if (text) EXPECT_TRUE(doc.load_buffer(text->data(), text->size())) << path;
+        if (text) {
+            EXPECT_TRUE(doc.load_buffer(text->data(), text->size())) << path;
+        }
         return doc;
     }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "ScriptFixture.h"
 #include "brenvale/scripts/ScriptHooks.h"
 
@@ -157,6 +159,17 @@ TEST_F(MonoBehaviourTest, ScriptDroppedWithoutDestructLeavesNoListener) {
 }
 
 TEST_F(MonoBehaviourTest, ServiceHelpersForwardToInstalledHooksOnly) {
+    // The hooks are process-wide: start without any, and give back what the program had installed.
+    struct SavedHooks {
+        decltype(ScriptHooks::playAnim) playAnim = std::exchange(ScriptHooks::playAnim, nullptr);
+        decltype(ScriptHooks::addSFX) addSFX = std::exchange(ScriptHooks::addSFX, nullptr);
+        decltype(ScriptHooks::playSound) playSound = std::exchange(ScriptHooks::playSound, nullptr);
+        ~SavedHooks() {
+            ScriptHooks::playAnim = playAnim;
+            ScriptHooks::addSFX = addSFX;
+            ScriptHooks::playSound = playSound;
+        }
+    } const saved;
     const auto p = probe("a");
     EXPECT_EQ(p->playSound(nullptr, "score"), nullptr);
     p->addSFX("explosion", 1, 2);
@@ -176,8 +189,6 @@ TEST_F(MonoBehaviourTest, ServiceHelpersForwardToInstalledHooksOnly) {
     p->addSFX("explosion", 3, 4);
     p->playSound(actor(nullptr), "score", true, 0.5, 20);
     p->playSound(nullptr, "gem");
-    ScriptHooks::addSFX = nullptr;
-    ScriptHooks::playSound = nullptr;
 
     EXPECT_EQ(seen, "explosion@3,4;score loop 5 20 src;gem once 10 0;");
 }

@@ -41,6 +41,9 @@ protected:
         BrenApp::assetManager->addSoundData("blip", platform::audio::test::wavBytes(30));
         BrenApp::assetManager->addSoundData("long", platform::audio::test::wavBytes(5000));
         engine_.addSystem(system_, brenvale::systems::SystemPriorities::updateEnd);
+        // Other suites of the same program may have left voices playing.
+        SoundSystem::killSounds();
+        SoundSystem::killMusic();
         ASSERT_TRUE(SoundOutput::instance().device().isOpen()) << SoundOutput::instance().device().problem();
         ASSERT_EQ(SoundSystem::freeVoices(), SoundSystem::poolSize);
     }

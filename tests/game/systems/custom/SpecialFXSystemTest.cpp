@@ -81,7 +81,9 @@ TEST_F(SpecialFX, NamesListedForChoiceAreNoneAndTheTwentyEffectsSorted) {
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
     EXPECT_THAT(names, ::testing::Contains("none"));
     for (const auto& name : names)
-        if (name != "none") EXPECT_TRUE(SpecialFXSystem::methods().contains("fxMethod_" + name)) << name;
+        if (name != "none") {
+            EXPECT_TRUE(SpecialFXSystem::methods().contains("fxMethod_" + name)) << name;
+        }
 }
 
 struct CountCase {

@@ -48,7 +48,9 @@ TEST_P(TweenHelpers, ReachTheirValuesOnTime) {
             EXPECT_NEAR(t.scale_x, check.scale, 1e-9) << "frame " << at;
             EXPECT_NEAR(t.scale_y, check.scale, 1e-9) << "frame " << at;
         }
-        if (!std::isnan(check.alpha)) EXPECT_NEAR(s.alpha, check.alpha, 1e-9) << "frame " << at;
+        if (!std::isnan(check.alpha)) {
+            EXPECT_NEAR(s.alpha, check.alpha, 1e-9) << "frame " << at;
+        }
     }
 }
 
