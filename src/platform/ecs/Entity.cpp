@@ -7,10 +7,7 @@
 namespace platform::ecs {
 
 void Entity::stamp() {
-    // One counter for all entities, so a new entity that reuses a freed one's address never takes up
-    // its stamps.
-    static std::atomic<std::uint64_t> last{0};
-    revision_ = last.fetch_add(1, std::memory_order_relaxed) + 1;
+    revision_ = lastStamp_.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 std::size_t Entity::indexOf(const ClassInfo& cls) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -29,7 +30,8 @@ public:
     // (entity, class of the component)
     using ComponentSignal = Signal<std::shared_ptr<Entity>, const ClassInfo*>;
 
-    explicit Entity(std::string name = {}) : name(std::move(name)) {}
+    // Stamped from the start, so that a new entity at a freed one's address is never taken for it.
+    explicit Entity(std::string name = {}) : name(std::move(name)) { stamp(); }
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
 
@@ -63,9 +65,12 @@ public:
 
     const std::vector<ComponentPtr>& components() const { return components_; }
     std::size_t numComponents() const { return components_.size(); }
-    // Stamped anew, unique across all entities, whenever a component is added, replaced or removed: one
-    // entity under one stamp always holds the same components.
+    // Stamped at construction and anew, unique across all entities, whenever a component is added,
+    // replaced or removed: one entity under one stamp always holds the same components.
     std::uint64_t revision() const { return revision_; }
+    // The newest stamp of any entity: while it stays the same, no entity was made and none changed its
+    // components.
+    static std::uint64_t lastStamp() { return lastStamp_.load(std::memory_order_relaxed); }
 
     std::string name;
     ComponentSignal componentAdded;
@@ -80,25 +85,33 @@ private:
     // each component for its class through a virtual call.
     std::vector<const ClassInfo*> classes_;
     std::uint64_t revision_ = 0;
+    // One counter for all entities, so a new entity that reuses a freed one's address never takes up
+    // its stamps.
+    inline static std::atomic<std::uint64_t> lastStamp_{0};
 };
 
 // One component lookup remembered for per-contact and per-frame paths: asked again of the same entity
-// under the same revision it answers without a search. Its pointer is good as long as find()'s would be.
+// under the same revision it answers without a search, and while no entity at all has changed, without
+// even reading the entity. Its pointer is good as long as find()'s would be.
 template <Component T>
 class CachedComponent {
 public:
     T* find(const Entity& entity) {
+        const std::uint64_t last = Entity::lastStamp();
+        if (&entity == entity_ && last == seen_) return component_;
         if (&entity != entity_ || entity.revision() != revision_) {
             entity_ = &entity;
             revision_ = entity.revision();
             component_ = entity.find<T>();
         }
+        seen_ = last;
         return component_;
     }
 
 private:
     const Entity* entity_ = nullptr;
     std::uint64_t revision_ = 0;
+    std::uint64_t seen_ = 0;  // the newest stamp when last checked
     T* component_ = nullptr;
 };
 

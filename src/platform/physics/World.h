@@ -140,18 +140,19 @@ private:
         bool alone = false;  // the body's only shape
     };
     struct BodySlot {
+        // What every contact and pose copy reads comes first, within one cache line.
         BodyPtr body;
-        std::vector<std::unique_ptr<ShapeRecord>> shapes;
-        BodyType type = BodyType::Static;
-        bool allowRotation = true;
-        bool wantInWorld = true;
-        bool alive = false;
+        std::uint64_t userData = 0;
         std::uint32_t generation = 0;
+        bool alive = false;
+        bool wantInWorld = true;
+        bool allowRotation = true;
+        BodyType type = BodyType::Static;
+        std::uint32_t queryStamp = 0;
+        std::vector<std::unique_ptr<ShapeRecord>> shapes;
         double mass = 0.0;
         double moment = 0.0;
         Vec2 localCom;
-        std::uint64_t userData = 0;
-        std::uint32_t queryStamp = 0;
     };
     struct JointSlot {
         ConstraintPtr constraint;

@@ -194,7 +194,9 @@ TEST_F(BasicFollowerSystemTest, AFollowersBodyTurnsKinematicAndMovesWithIt) {
     platform::physics::BodyDef def;
     def.type = platform::physics::BodyType::Dynamic;
     def.origin = {1, 2};
-    def.shapes.push_back({platform::physics::Box{}});
+    platform::physics::ShapeDef shape;
+    shape.geometry = platform::physics::Box{};
+    def.shapes.push_back(shape);
     const auto chaser = follower("boss", 0, -40);
     auto body = std::make_shared<components::RigidBody>();
     body->body = world.createBody(def);

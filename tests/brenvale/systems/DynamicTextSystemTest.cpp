@@ -104,7 +104,9 @@ TEST_F(DynamicTextTest, FilingHidesAndForcesTheSpriteAndLaysTheTextOutAtOnce) {
 TEST_F(DynamicTextTest, TheGamesFontKeyIsTheFilesOwnBoldItalicFace) {
     // A style made up by the font library would come out wider than the file's own face.
     auto& fonts = BrenApp::assetManager->fonts();
-    platform::text::TextStyle plain{kFont, 25};
+    platform::text::TextStyle plain;
+    plain.font = kFont;
+    plain.size = 25;
     platform::text::TextStyle boldItalic = plain;
     boldItalic.bold = boldItalic.italic = true;
     EXPECT_EQ(platform::text::measureText(fonts, "RESET PROGRESS?", boldItalic),

@@ -22,7 +22,9 @@ TEST_F(PrefabLoading, OneTemplatePerFrameThenTheCallback) {
     while (doneAt < 0 && frames < 10) {
         ++frames;
         frame.dispatch();
-        if (frames == 1) EXPECT_EQ(prefabs().gamePrefabs().size(), 1u);
+        if (frames == 1) {
+            EXPECT_EQ(prefabs().gamePrefabs().size(), 1u);
+        }
     }
     EXPECT_EQ(doneAt, 4);  // three elements: four frames
     EXPECT_EQ(progress, (std::vector<std::pair<std::size_t, std::size_t>>{{1, 3}, {2, 3}, {3, 3}}));

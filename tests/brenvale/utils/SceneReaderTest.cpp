@@ -124,7 +124,9 @@ TEST_F(SceneReader, PrefabInstanceBehaviourKeepsOrReplacesItsScript) {
             EXPECT_EQ(w->say, "moved");
             EXPECT_EQ(w->speed, 5);  // not named: kept
         }
-        if (auto j = std::dynamic_pointer_cast<Jumper>(after)) EXPECT_EQ(j->height, 8);
+        if (auto j = std::dynamic_pointer_cast<Jumper>(after)) {
+            EXPECT_EQ(j->height, 8);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ecs/TestComponents.h"
@@ -73,4 +74,28 @@ TEST(Entity, ReplacementNotReportedAddedWhenARemovalListenerTookItOut) {
     e->add(std::make_shared<Pos>());
     EXPECT_FALSE(e->has<Pos>());
     EXPECT_EQ(added, 0);
+}
+
+TEST(CachedComponent, FollowsEveryChangeOfComponents) {
+    platform::ecs::CachedComponent<Pos> cache;
+    const auto other = std::make_shared<Entity>();
+    std::optional<Entity> slot;
+    slot.emplace();
+    const auto pos = std::make_shared<Pos>();
+    slot->add(pos);
+    EXPECT_EQ(cache.find(*slot), pos.get());
+    other->add(std::make_shared<Pos>());  // a change elsewhere leaves this answer as it was
+    EXPECT_EQ(cache.find(*slot), pos.get());
+    const auto replacement = std::make_shared<Pos>();
+    slot->add(replacement);
+    EXPECT_EQ(cache.find(*slot), replacement.get());
+    slot->remove<Pos>();
+    EXPECT_EQ(cache.find(*slot), nullptr);
+    slot->add(pos);
+    EXPECT_EQ(cache.find(*slot), pos.get());
+    // A new entity in the freed one's place, without components, is not taken for it.
+    slot.reset();
+    slot.emplace();
+    EXPECT_EQ(cache.find(*slot), nullptr);
+    EXPECT_EQ(cache.find(*other), other->find<Pos>());
 }

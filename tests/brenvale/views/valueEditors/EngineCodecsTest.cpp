@@ -279,7 +279,9 @@ TEST_F(EngineCodecsTest, AbsentValuesWriteNothingCopyNoneEqualNothingAndLeaveTar
         SCOPED_TRACE(c.type);
         const Value present = c.codec.deserialize(c.text);
         EXPECT_EQ(c.codec.serialize(c.field, Value()), "");
-        if (std::string(c.type) != "RenderData") EXPECT_TRUE(c.codec.copy(Value()).isNone());
+        if (std::string(c.type) != "RenderData") {
+            EXPECT_TRUE(c.codec.copy(Value()).isNone());
+        }
         EXPECT_FALSE(c.codec.compare(Value(), Value()));
         EXPECT_FALSE(c.codec.compare(present, Value()));
         EXPECT_FALSE(c.codec.compare(Value(), present));
