@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "brenvale/BrenApp.h"
 #include "brenvale/components/ColliderBox.h"
 #include "brenvale/components/Collisions.h"
@@ -25,7 +26,6 @@
 #include "brenvale/systems/SystemPriorities.h"
 #include "brenvale/utils/PhysicsOperations.h"
 #include "platform/ecs/Engine.h"
-#include "AllocationCounter.h"
 
 namespace {
 

@@ -34,10 +34,13 @@ std::string prefabDocument() {
 std::string sceneDocument() {
     std::string text = "<level>";
     for (int i = 0; i < kEntities; ++i)
-        text += "<entity><component cclass=\"brenvale.components::Prefab\" name=\"p" + std::to_string(i % kPrefabs) +
-                "\"/><component cclass=\"brenvale.components::Transform\" x=\"" + std::to_string(i) + ".5\" y=\"" +
-                std::to_string(i * 2) + "\" rotation=\"0.25\"/><component "
-                "cclass=\"brenvale.components::EditorProperties\" id=\"e" + std::to_string(i) + "\"/></entity>";
+        text += "<entity><component cclass=\"brenvale.components::Prefab\" name=\"p" +
+                std::to_string(i % kPrefabs) +
+                "\"/><component cclass=\"brenvale.components::Transform\" x=\"" + std::to_string(i) +
+                ".5\" y=\"" + std::to_string(i * 2) +
+                "\" rotation=\"0.25\"/><component "
+                "cclass=\"brenvale.components::EditorProperties\" id=\"e" +
+                std::to_string(i) + "\"/></entity>";
     return text + "</level>";
 }
 
@@ -98,8 +101,8 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         if (parse > 0 && load > 0)
-            std::printf("one load of %d entities: %.1f us; load / parse = %.2f (goal: at most 3)\n", kEntities, load,
-                        load / parse);
+            std::printf("one load of %d entities: %.1f us; load / parse = %.2f (goal: at most 3)\n",
+                        kEntities, load, load / parse);
     }
     double parse = 0, load = 0;
 };

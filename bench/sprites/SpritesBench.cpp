@@ -12,6 +12,7 @@
 #include <random>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "brenvale/BrenApp.h"
 #include "brenvale/components/EditorProperties.h"
 #include "brenvale/components/SpriteRenderer.h"
@@ -24,7 +25,6 @@
 #include "platform/gpu/Context.h"
 #include "platform/gpu/Texture.h"
 #include "platform/host/Host.h"
-#include "AllocationCounter.h"
 
 namespace {
 

@@ -104,8 +104,8 @@ void BrenApp::init(Callback callback) {
     container->deactivateSignal.add(this, [] { keyPoll->clearAll(); });
 
     const auto size = container->drawableSize();
-    config = std::make_shared<utils::GameConfig>(size.width, size.height, [this] { configInitedHandler(); },
-                                                 savesFile_, &xmls);
+    config = std::make_shared<utils::GameConfig>(
+        size.width, size.height, [this] { configInitedHandler(); }, savesFile_, &xmls);
     assetManager = std::make_shared<utils::AssetManager>();
     prefabManager = std::make_shared<utils::PrefabManager>();
     updateResources(std::move(callback));
@@ -160,7 +160,8 @@ void BrenApp::drawLoadingFrame() {
     context->fill(frame, 0.25f, 0.25f, 0.25f, 1);
     if (prefabsTotal_ > 0) {
         const double share = std::min(1.0, static_cast<double>(prefabsBuilt_) / prefabsTotal_);
-        context->fill({frame.x, frame.y, static_cast<int>(barWidth * share), barHeight}, 0.55f, 0.8f, 0.3f, 1);
+        context->fill({frame.x, frame.y, static_cast<int>(barWidth * share), barHeight}, 0.55f, 0.8f, 0.3f,
+                      1);
     }
     context->present();
 }
@@ -198,7 +199,8 @@ void BrenApp::loadSceneFile(const pugi::xml_document& scene, bool setCurrent) {
 
 void BrenApp::loadDocument(const pugi::xml_document* doc, bool setCurrent) {
     DataOperations::XMLtoEngine(
-        doc, *engine, *prefabManager, *assetManager, setCurrent, [this](const EntityPtr& e) { entityAdded(e); },
+        doc, *engine, *prefabManager, *assetManager, setCurrent,
+        [this](const EntityPtr& e) { entityAdded(e); },
         [this](const std::string& name) { loadingFinished(name); });
 }
 
@@ -231,9 +233,13 @@ void BrenApp::collectAllEntities() {
         DataOperations::removeEntity(*engine, engine->firstEntity());
 }
 
-void BrenApp::entityAdded(const EntityPtr& entity) { entityAddedSignal.dispatch(entity); }
+void BrenApp::entityAdded(const EntityPtr& entity) {
+    entityAddedSignal.dispatch(entity);
+}
 
-void BrenApp::loadingFinished(const std::string& name) { loadingFinishedSignal.dispatch(name); }
+void BrenApp::loadingFinished(const std::string& name) {
+    loadingFinishedSignal.dispatch(name);
+}
 
 void BrenApp::reinitMobileHandlers() {
     container->phoneKeySignal.remove(this, &BrenApp::mobileKeyDown);

@@ -16,7 +16,7 @@
 namespace platform::host {
 class Host;
 enum class PhoneKey;
-}
+}  // namespace platform::host
 namespace platform::gpu {
 class Context;
 }

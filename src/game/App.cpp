@@ -14,6 +14,8 @@
 #include "brenvale/systems/ViewportSystem.h"
 #include "brenvale/utils/GameConfig.h"
 #include "game/GameAssets.h"
+#include "game/GameRegistrations.h"
+#include "game/SceneDocuments.h"
 #include "game/systems/custom/CollectableReceiverSystem.h"
 #include "game/systems/custom/CollisionSoundSystem.h"
 #include "game/systems/custom/DamageInflictorSystem.h"
@@ -30,8 +32,6 @@
 #include "game/systems/gui/ParentSystem.h"
 #include "game/systems/ui/ClickableSystem.h"
 #include "game/systems/ui/SimpleBarSystem.h"
-#include "game/GameRegistrations.h"
-#include "game/SceneDocuments.h"
 
 namespace game {
 
@@ -40,8 +40,8 @@ using namespace brenvale::systems;
 
 namespace {
 // The fourteen game tables, each parsed from "<stem>_data" with its key list "<stem>_data_key".
-constexpr const char* kTables[] = {"gardens", "walls", "partners", "guns",  "pistol", "uzi",    "shotgun",
-                                   "cannon",  "bfg",   "wifu",     "fox",   "sonic",  "medved", "unlocks"};
+constexpr const char* kTables[] = {"gardens", "walls", "partners", "guns", "pistol", "uzi",    "shotgun",
+                                   "cannon",  "bfg",   "wifu",     "fox",  "sonic",  "medved", "unlocks"};
 
 }  // namespace
 
@@ -56,14 +56,17 @@ void App::init(brenvale::Callback callback) {
     registerSceneDocuments(xmls);
 }
 
-void App::embedAssets() { registerGameAssets(*assetManager); }
+void App::embedAssets() {
+    registerGameAssets(*assetManager);
+}
 
 void App::configInitedHandler() {
     auto& gameConfig = *config->gameConfig;
     for (const char* stem : kTables) {
         const std::string base = std::string(stem) + "_data";
         gameConfig.set(std::string(stem) + "_stats",
-                       brenvale::utils::GameConfig::parseRegularData(gameConfig.get(base), gameConfig.get(base + "_key")));
+                       brenvale::utils::GameConfig::parseRegularData(gameConfig.get(base),
+                                                                     gameConfig.get(base + "_key")));
     }
 }
 

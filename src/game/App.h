@@ -16,7 +16,8 @@ public:
     };
 
     // start: the state and scene entered instead of the configuration's start record.
-    explicit App(platform::host::Host& container, std::string savesFile = {}, std::optional<Start> start = {});
+    explicit App(platform::host::Host& container, std::string savesFile = {},
+                 std::optional<Start> start = {});
 
     void init(brenvale::Callback callback) override;
     void embedAssets() override;

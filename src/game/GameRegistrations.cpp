@@ -76,22 +76,35 @@ void registerGameClasses() {
     if (done) return;
     done = true;
 
-    for (const ClassInfo* cls : {
-             &c::DamageInflictor::staticClass(),   &c::DamageReceiver::staticClass(),
-             &c::Health::staticClass(),            &c::Collectable::staticClass(),
-             &c::CollectableReceiver::staticClass(), &c::gui::Button::staticClass(),
-             &c::CollisionSound::staticClass(),    &c::ui::Clickable::staticClass(),
-             &c::KillOnClick::staticClass(),       &c::KillOnTimer::staticClass(),
-             &c::Exploder::staticClass(),          &c::ui::SimpleBar::staticClass(),
-             &c::gui::IconBar::staticClass(),      &c::ParticleEmitter::staticClass(),
-             &c::Parent::staticClass(),            &c::Particle::staticClass(),
-             &o::SpecialFX::staticClass(),         &o::CollectableType::staticClass(),
-             &o::CollectableTypes::staticClass(),  &o::ImpulseGiverPrefab::staticClass(),
-             &o::PrefabSelector::staticClass(),    &o::SpringHeadPrefab::staticClass(),
-             &o::Waypoints::staticClass(),         &o::SwitchData::staticClass(),
-             &o::ButtonFunction::staticClass(),    &o::ButtonStateSwitcher::staticClass(),
-             &o::ParticleEmitterPreset::staticClass(), &o::WaveList::staticClass(),
-             &scripts::btn::DefaultBtnScript::staticClass()})
+    for (const ClassInfo* cls : {&c::DamageInflictor::staticClass(),
+                                 &c::DamageReceiver::staticClass(),
+                                 &c::Health::staticClass(),
+                                 &c::Collectable::staticClass(),
+                                 &c::CollectableReceiver::staticClass(),
+                                 &c::gui::Button::staticClass(),
+                                 &c::CollisionSound::staticClass(),
+                                 &c::ui::Clickable::staticClass(),
+                                 &c::KillOnClick::staticClass(),
+                                 &c::KillOnTimer::staticClass(),
+                                 &c::Exploder::staticClass(),
+                                 &c::ui::SimpleBar::staticClass(),
+                                 &c::gui::IconBar::staticClass(),
+                                 &c::ParticleEmitter::staticClass(),
+                                 &c::Parent::staticClass(),
+                                 &c::Particle::staticClass(),
+                                 &o::SpecialFX::staticClass(),
+                                 &o::CollectableType::staticClass(),
+                                 &o::CollectableTypes::staticClass(),
+                                 &o::ImpulseGiverPrefab::staticClass(),
+                                 &o::PrefabSelector::staticClass(),
+                                 &o::SpringHeadPrefab::staticClass(),
+                                 &o::Waypoints::staticClass(),
+                                 &o::SwitchData::staticClass(),
+                                 &o::ButtonFunction::staticClass(),
+                                 &o::ButtonStateSwitcher::staticClass(),
+                                 &o::ParticleEmitterPreset::staticClass(),
+                                 &o::WaveList::staticClass(),
+                                 &scripts::btn::DefaultBtnScript::staticClass()})
         ClassTable::add(*cls);
 
     DataOperations::addScript("scripts.btn::DefaultBtnScript", scripts::btn::DefaultBtnScript::staticClass());
@@ -100,7 +113,8 @@ void registerGameClasses() {
                                  systemOf<s::custom::DamageInflictorSystem>());
     DataOperations::addComponent("components::DamageReceiver", c::DamageReceiver::staticClass(),
                                  systemOf<s::custom::DamageReceiverSystem>());
-    DataOperations::addComponent("components::Health", c::Health::staticClass(), systemOf<s::custom::HealthSystem>());
+    DataOperations::addComponent("components::Health", c::Health::staticClass(),
+                                 systemOf<s::custom::HealthSystem>());
     DataOperations::addComponent("components::Collectable", c::Collectable::staticClass());
     DataOperations::addComponent("components::CollectableReceiver", c::CollectableReceiver::staticClass(),
                                  systemOf<s::custom::CollectableReceiverSystem>());
@@ -122,7 +136,8 @@ void registerGameClasses() {
                                  systemOf<s::gui::IconBarSystem>());
     DataOperations::addComponent("components.custom::ParticleEmitter", c::ParticleEmitter::staticClass(),
                                  systemOf<s::custom::ParticleEmitterSystem>());
-    DataOperations::addComponent("components::Parent", c::Parent::staticClass(), systemOf<s::gui::ParentSystem>());
+    DataOperations::addComponent("components::Parent", c::Parent::staticClass(),
+                                 systemOf<s::gui::ParentSystem>());
 
     addCodec<ve::SpecialFXValueEditor>("objects::SpecialFX");
     addCodec<ve::CollectableTypeValueEditor>("objects::CollectableType");

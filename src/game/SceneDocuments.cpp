@@ -7,11 +7,12 @@ namespace game {
 
 namespace {
 
-const char* const kMenuScenes[] = {"title_menu", "levels_menu", "win_menu",  "hud_menu",
+const char* const kMenuScenes[] = {"title_menu", "levels_menu", "win_menu", "hud_menu",
                                    "intro_menu", "outro_menu",  "shop_menu"};
 constexpr int kLevelScenes = 31;
 
-void registerScene(std::map<std::string, std::shared_ptr<pugi::xml_document>>& xmls, const std::string& name) {
+void registerScene(std::map<std::string, std::shared_ptr<pugi::xml_document>>& xmls,
+                   const std::string& name) {
     const auto text = platform::host::EmbeddedFiles::find("data/scenes/" + name + ".xml");
     if (!text) return;
     auto doc = std::make_shared<pugi::xml_document>();

@@ -11,10 +11,10 @@
 
 #include "brenvale/objects/AnimController.h"
 #include "brenvale/utils/AssetManager.h"
-#include "platform/text/FontLibrary.h"
 #include "game/GameAssets.h"
 #include "platform/host/EmbeddedFiles.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/text/FontLibrary.h"
 
 namespace {
 
@@ -63,14 +63,38 @@ struct Expected {
 };
 
 const Expected kExpected[] = {
-    {"butPartner", "progress", 33}, {"butPartner", "on", 1},    {"butGun", "on", 1},         {"butGun", "off", 1},
-    {"the_wall", "level", 6},       {"ico_gardens", "level", 7}, {"ico_walls", "level", 7},  {"garden_place", "carrot", 1},
-    {"garden_place", "ready", 1},   {"garden_object", "berry", 1}, {"bg", "dawn", 1},        {"bg", "dusk", 1},
-    {"bg", "midnight", 1},          {"bullet_bfg", "anim", 1},  {"bullet_deathray", "go", 1}, {"ui_mouse", "click", 1},
-    {"ui_trophee", "best", 1},      {"ui_trophee", "good", 1},  {"main_rabbit", "walk", 4},   {"main_rabbit", "cry", 2},
-    {"gun_shotgun", "reload", 3},   {"gun_bfg", "shoot", 2},    {"partner_fox", "shoot", 2},  {"partner_medved", "attack", 2},
-    {"enemy_goblin1", "walk", 4},   {"enemy_goblin1", "dead", 3}, {"enemy_rider", "ko", 2},   {"enemy_deathKnight", "shield", 2},
-    {"enemy_boss", "idle", 1},      {"enemy_boss", "laugh", 2}, {"particles", "explosion", 8}, {"particles", "snowflake", 1},
+    {"butPartner", "progress", 33},
+    {"butPartner", "on", 1},
+    {"butGun", "on", 1},
+    {"butGun", "off", 1},
+    {"the_wall", "level", 6},
+    {"ico_gardens", "level", 7},
+    {"ico_walls", "level", 7},
+    {"garden_place", "carrot", 1},
+    {"garden_place", "ready", 1},
+    {"garden_object", "berry", 1},
+    {"bg", "dawn", 1},
+    {"bg", "dusk", 1},
+    {"bg", "midnight", 1},
+    {"bullet_bfg", "anim", 1},
+    {"bullet_deathray", "go", 1},
+    {"ui_mouse", "click", 1},
+    {"ui_trophee", "best", 1},
+    {"ui_trophee", "good", 1},
+    {"main_rabbit", "walk", 4},
+    {"main_rabbit", "cry", 2},
+    {"gun_shotgun", "reload", 3},
+    {"gun_bfg", "shoot", 2},
+    {"partner_fox", "shoot", 2},
+    {"partner_medved", "attack", 2},
+    {"enemy_goblin1", "walk", 4},
+    {"enemy_goblin1", "dead", 3},
+    {"enemy_rider", "ko", 2},
+    {"enemy_deathKnight", "shield", 2},
+    {"enemy_boss", "idle", 1},
+    {"enemy_boss", "laugh", 2},
+    {"particles", "explosion", 8},
+    {"particles", "snowflake", 1},
     {"ui_desc_ingame_types", "wifu", 1},
 };
 
@@ -84,9 +108,9 @@ TEST_F(EmbeddedData, TheNamedAssetsHaveTheirLabelsAndFrames) {
         for (int f = 0; f <= label->lastFrame; ++f)
             EXPECT_TRUE(label->drawables.at(f)) << e.asset << "/" << e.label << " frame " << f;
     }
-    for (const char* single : {"uiTitle", "ui_credits", "butNext", "butNextBig", "butExit", "butReplay", "butLevels",
-                               "ui_screenChanger", "ui_coin", "healthBar_bg", "healthBar_fg", "bullet_pistol",
-                               "bullet_shotgun", "bullet_cannonball", "the_wall2"})
+    for (const char* single : {"uiTitle", "ui_credits", "butNext", "butNextBig", "butExit", "butReplay",
+                               "butLevels", "ui_screenChanger", "ui_coin", "healthBar_bg", "healthBar_fg",
+                               "bullet_pistol", "bullet_shotgun", "bullet_cannonball", "the_wall2"})
         EXPECT_TRUE(assets->findRenderData(single)) << single;
 }
 
@@ -137,11 +161,13 @@ TEST_F(EmbeddedData, EveryKeyTheDocumentsNameExists) {
         for (const auto& node : doc.select_nodes("//*[@font]"))
             EXPECT_TRUE(assets->fonts().has(node.node().attribute("font").value())) << path;
     }
-    // Configuration, prefab and scene documents name drawables, animations, sounds and fonts as {asset:'...'}.
+    // Configuration, prefab and scene documents name drawables, animations, sounds and fonts as
+    // {asset:'...'}.
     const std::regex asset(R"(\{asset:'([^']*)'\})");
     std::set<std::string> missing;
     for (const auto& path : EmbeddedFiles::list()) {
-        if (!path.ends_with(".xml") || path.starts_with("data/atlases/") || path.starts_with("data/clips/")) continue;
+        if (!path.ends_with(".xml") || path.starts_with("data/atlases/") || path.starts_with("data/clips/"))
+            continue;
         const auto text = EmbeddedFiles::find(path);
         const std::string s(*text);
         for (auto it = std::sregex_iterator(s.begin(), s.end(), asset); it != std::sregex_iterator(); ++it)
@@ -149,7 +175,8 @@ TEST_F(EmbeddedData, EveryKeyTheDocumentsNameExists) {
         if (path == "config/libraryClips.xml") {
             const auto clips = parse(path);
             for (const auto& clip : clips.document_element().children())
-                EXPECT_TRUE(EmbeddedFiles::find(std::string("data/clips/") + clip.name() + ".xml")) << clip.name();
+                EXPECT_TRUE(EmbeddedFiles::find(std::string("data/clips/") + clip.name() + ".xml"))
+                    << clip.name();
         }
     }
     for (const auto& name : missing) ADD_FAILURE() << "no drawable, animation, sound or font: " << name;

@@ -18,9 +18,8 @@ namespace fs = std::filesystem;
 class Playtest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("playtest-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("playtest-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
         // The GL driver keeps allocations for the life of the process; they are not ours.
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
@@ -38,7 +37,8 @@ protected:
         return text.str();
     }
     int run(const std::string& arguments) {
-        const std::string command = std::string(PLAYTEST) + " " + arguments + " 2>" + (dir / "stderr").string();
+        const std::string command =
+            std::string(PLAYTEST) + " " + arguments + " 2>" + (dir / "stderr").string();
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -53,7 +53,8 @@ TEST_F(Playtest, LoadsADocumentFromAFileAndDumpsItsEntitiesInOrder) {
         <entity><component cclass="brenvale.components::EditorProperties" id="a &amp; b"/></entity>
     </level>)");
     const auto dump = dir / "out.json";
-    ASSERT_EQ(run("--doc test=" + scene.string() + " --start menu:test --frames 60 --dump " + dump.string()), 0)
+    ASSERT_EQ(run("--doc test=" + scene.string() + " --start menu:test --frames 60 --dump " + dump.string()),
+              0)
         << read(dir / "stderr");
     const std::string json = read(dump);
     EXPECT_NE(json.find("\"frame\":60"), std::string::npos);
@@ -118,7 +119,8 @@ TEST_F(Playtest, AKilledEntitysEffectIsDrawnWhereItDiedAndItsSoundIsDumped) {
 }
 
 TEST_F(Playtest, UnusableArgumentsExitWithTwo) {
-    for (const char* arguments : {"--frames", "--frames x", "--start nocolon", "--doc x=/no/such/file", "--bogus"})
+    for (const char* arguments :
+         {"--frames", "--frames x", "--start nocolon", "--doc x=/no/such/file", "--bogus"})
         EXPECT_EQ(run(arguments), 2) << arguments;
 }
 

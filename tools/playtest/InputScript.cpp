@@ -54,7 +54,8 @@ std::vector<InputEvent> parseInputScript(const std::string& text) {
         }
         if (!ok) throw std::invalid_argument("input line " + std::to_string(number) + ": \"" + line + "\"");
     }
-    std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
+    std::stable_sort(events.begin(), events.end(),
+                     [](const auto& a, const auto& b) { return a.frame < b.frame; });
     return events;
 }
 
@@ -62,11 +63,21 @@ void deliver(const std::vector<InputEvent>& events, long frame, platform::host::
     for (const auto& e : events) {
         if (e.frame != frame) continue;
         switch (e.verb) {
-            case InputEvent::Verb::Down: host.injectTouchDown(e.slot, e.x, e.y); break;
-            case InputEvent::Verb::Move: host.injectTouchMove(e.slot, e.x, e.y); break;
-            case InputEvent::Verb::Up: host.injectTouchUp(e.slot); break;
-            case InputEvent::Verb::KeyDown: host.injectKeyDown(e.code); break;
-            case InputEvent::Verb::KeyUp: host.injectKeyUp(e.code); break;
+            case InputEvent::Verb::Down:
+                host.injectTouchDown(e.slot, e.x, e.y);
+                break;
+            case InputEvent::Verb::Move:
+                host.injectTouchMove(e.slot, e.x, e.y);
+                break;
+            case InputEvent::Verb::Up:
+                host.injectTouchUp(e.slot);
+                break;
+            case InputEvent::Verb::KeyDown:
+                host.injectKeyDown(e.code);
+                break;
+            case InputEvent::Verb::KeyUp:
+                host.injectKeyUp(e.code);
+                break;
         }
     }
 }

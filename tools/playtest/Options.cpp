@@ -19,8 +19,8 @@ long toNumber(std::string_view text, const char* what) {
 std::pair<std::string, std::string> split(std::string_view text, char at, const char* what) {
     const size_t i = text.find(at);
     if (i == std::string_view::npos || i == 0 || i + 1 == text.size())
-        throw std::invalid_argument(std::string(what) + " needs the form A" + at + "B, not \"" + std::string(text) +
-                                    "\"");
+        throw std::invalid_argument(std::string(what) + " needs the form A" + at + "B, not \"" +
+                                    std::string(text) + "\"");
     return {std::string(text.substr(0, i)), std::string(text.substr(i + 1))};
 }
 

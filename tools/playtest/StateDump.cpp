@@ -21,7 +21,8 @@ using platform::reflect::Object;
 namespace {
 
 // The text a field's codec writes for it, as it stands in a document's attribute.
-std::string attributeText(const std::string& name, const std::string& typeKey, const platform::reflect::Value& v) {
+std::string attributeText(const std::string& name, const std::string& typeKey,
+                          const platform::reflect::Value& v) {
     const std::string element = "<c" + DataOperations::serializeType(name, typeKey, v) + "/>";
     pugi::xml_document doc;
     if (!doc.load_string(element.c_str())) return {};
@@ -41,8 +42,8 @@ std::string entities() {
         if (out.size() > 1) out += ",";
         const auto props = entity->get<brenvale::components::EditorProperties>();
         const auto prefab = entity->get<brenvale::components::Prefab>();
-        out += "{\"id\":" + jsonString(props ? props->id : "") + ",\"prefab\":" + jsonString(prefab ? prefab->name : "") +
-               ",\"components\":{";
+        out += "{\"id\":" + jsonString(props ? props->id : "") +
+               ",\"prefab\":" + jsonString(prefab ? prefab->name : "") + ",\"components\":{";
         bool first = true;
         for (const auto& component : entity->components()) {
             if (!first) out += ",";
@@ -74,7 +75,8 @@ std::string dumpState(const DumpInput& in) {
     out += ",\"curXMLfile\":" + jsonString(config.curXMLfile);
     out += ",\"loadedXMLfile\":" + jsonString(config.loadedXMLfile);
     out += ",\"entities\":" + entities();
-    out += ",\"playerStats\":" + jsonValue(platform::reflect::Value(platform::reflect::cloneRecord(config.playerStats())));
+    out += ",\"playerStats\":" +
+           jsonValue(platform::reflect::Value(platform::reflect::cloneRecord(config.playerStats())));
     out += ",\"levelsStats\":" + jsonValue(platform::reflect::Value::newList(config.levelsStats()));
     platform::store::LocalStore local(in.savesFile);
     out += ",\"stores\":{\"ts\":" + store(local, "ts") + ",\"a3126\":" + store(local, "a3126") + "}";

@@ -6,7 +6,9 @@ namespace brenvale::objects {
 
 const platform::reflect::ClassInfo& Script::staticClass() {
     static const platform::reflect::ClassInfo info =
-        platform::reflect::ClassBuilder<Script>("brenvale.objects::Script").field("file", &Script::file).build();
+        platform::reflect::ClassBuilder<Script>("brenvale.objects::Script")
+            .field("file", &Script::file)
+            .build();
     return info;
 }
 

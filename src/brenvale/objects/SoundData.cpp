@@ -6,7 +6,9 @@ namespace brenvale::objects {
 
 const platform::reflect::ClassInfo& SoundData::staticClass() {
     static const platform::reflect::ClassInfo info =
-        platform::reflect::ClassBuilder<SoundData>("brenvale.objects::SoundData").field("asset", &SoundData::asset).build();
+        platform::reflect::ClassBuilder<SoundData>("brenvale.objects::SoundData")
+            .field("asset", &SoundData::asset)
+            .build();
     return info;
 }
 

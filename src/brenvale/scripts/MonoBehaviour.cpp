@@ -8,10 +8,10 @@
 #include "brenvale/components/RigidBody.h"
 #include "brenvale/components/SpriteRenderer.h"
 #include "brenvale/components/Transform.h"
-#include "brenvale/scripts/ScriptHooks.h"
 #include "brenvale/node/InputNode.h"
 #include "brenvale/node/ViewportNode.h"
 #include "brenvale/objects/AnimControllerState.h"
+#include "brenvale/scripts/ScriptHooks.h"
 #include "brenvale/utils/GameConfig.h"
 #include "brenvale/utils/PhysicsOperations.h"
 #include "platform/reflect/ClassBuilder.h"
@@ -58,7 +58,8 @@ void MonoBehaviour::init(const EntityPtr& joined) {
     if ((spriteRenderer = joined->get<components::SpriteRenderer>()))
         listen(spriteRenderer, spriteRenderer->renderSignal(), &MonoBehaviour::renderHandler);
     if ((animation = joined->get<components::Animation>()) && animation->animatorState)
-        listen(animation->animatorState, animation->animatorState->endAnimSignal, &MonoBehaviour::endAnimHandler);
+        listen(animation->animatorState, animation->animatorState->endAnimSignal,
+               &MonoBehaviour::endAnimHandler);
     rigidBody = joined->get<components::RigidBody>();
     if ((collisions = joined->get<components::Collisions>())) {
         listen(collisions, collisions->touchSignal, &MonoBehaviour::touchHandler);
@@ -66,7 +67,8 @@ void MonoBehaviour::init(const EntityPtr& joined) {
     }
 
     if (engine) {
-        if (const auto input = engine->getNodeList<node::InputNode>()->head()) inputHandler = input->inputHandler;
+        if (const auto input = engine->getNodeList<node::InputNode>()->head())
+            inputHandler = input->inputHandler;
         if (const auto camera = engine->getNodeList<node::ViewportNode>()->head()) viewport = camera->entity;
     }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "brenvale/objects/AnimController.h"
-#include "brenvale/objects/RenderData.h"
 #include "brenvale/objects/EmbeddedSound.h"
+#include "brenvale/objects/RenderData.h"
 #include "brenvale/utils/LabelData.h"
 
 namespace platform::text {

@@ -35,7 +35,8 @@ Registries& registries() {
 
 template <class T>
 void sortByLabel(LabelDataList<T>& list) {
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.label < b.label; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a.label < b.label; });
 }
 
 }  // namespace
@@ -48,25 +49,37 @@ void DataOperations::addComponent(const std::string& key, const ClassInfo& cls, 
     r.systems[key] = {std::move(system), std::move(editingSystem)};
 }
 
-void DataOperations::addScript(const std::string& key, const ClassInfo& cls) { registries().scripts[key] = &cls; }
+void DataOperations::addScript(const std::string& key, const ClassInfo& cls) {
+    registries().scripts[key] = &cls;
+}
 
 void DataOperations::addVariableEditor(const std::string& typeKey, ValueCodec codec) {
     registries().codecs[typeKey] = codec;
 }
 
-void DataOperations::excludeComponent(const ClassInfo& cls) { registries().excluded.insert(cls.name()); }
+void DataOperations::excludeComponent(const ClassInfo& cls) {
+    registries().excluded.insert(cls.name());
+}
 
-const LabelDataList<const ClassInfo*>& DataOperations::componentsLDS() { return registries().componentsLDS; }
+const LabelDataList<const ClassInfo*>& DataOperations::componentsLDS() {
+    return registries().componentsLDS;
+}
 
-const std::map<std::string, const ClassInfo*>& DataOperations::components() { return registries().components; }
+const std::map<std::string, const ClassInfo*>& DataOperations::components() {
+    return registries().components;
+}
 
 const std::map<std::string, DataOperations::ComponentSystems>& DataOperations::systems() {
     return registries().systems;
 }
 
-const std::map<std::string, const ClassInfo*>& DataOperations::scripts() { return registries().scripts; }
+const std::map<std::string, const ClassInfo*>& DataOperations::scripts() {
+    return registries().scripts;
+}
 
-bool DataOperations::isExcluded(const ClassInfo& cls) { return registries().excluded.contains(cls.name()); }
+bool DataOperations::isExcluded(const ClassInfo& cls) {
+    return registries().excluded.contains(cls.name());
+}
 
 const ValueCodec* DataOperations::variableEditor(const std::string& typeKey) {
     const auto& codecs = registries().codecs;
@@ -167,6 +180,8 @@ platform::reflect::RecordPtr DataOperations::cloneObject(const Record& object) {
     return platform::reflect::cloneRecord(object);
 }
 
-platform::reflect::ListPtr DataOperations::cloneArray(const List& list) { return platform::reflect::cloneList(list); }
+platform::reflect::ListPtr DataOperations::cloneArray(const List& list) {
+    return platform::reflect::cloneList(list);
+}
 
 }  // namespace brenvale::utils

@@ -80,7 +80,8 @@ public:
     static Value deserializeType(const std::string& typeKey, const std::string& text);
     static Value copyType(const std::string& typeKey, const Value& value);
     static bool compareType(const std::string& typeKey, const Value& a, const Value& b);
-    static void setType(const std::string& name, const std::string& typeKey, Object& target, const Value& source);
+    static void setType(const std::string& name, const std::string& typeKey, Object& target,
+                        const Value& source);
 
     // Label-data lists, sorted by label in character-code order.
     static LabelDataList<Value> arrayToLabelDataStructure(const List& list);
@@ -93,7 +94,8 @@ public:
     }
 
     // Entities and objects.
-    static void removeEntity(platform::ecs::Engine& engine, const std::shared_ptr<platform::ecs::Entity>& entity);
+    static void removeEntity(platform::ecs::Engine& engine,
+                             const std::shared_ptr<platform::ecs::Entity>& entity);
     static void clearEngine(platform::ecs::Engine& engine);
     static platform::reflect::RecordPtr cloneObject(const Record& object);
     static platform::reflect::ListPtr cloneArray(const List& list);

@@ -76,8 +76,8 @@ void Context::clear(float red, float green, float blue, float alpha) {
 }
 
 void Context::fill(const Rect& area, float red, float green, float blue, float alpha) {
-    const Rect target = intersection(Rect{backBuffer_.x + area.x, backBuffer_.y + area.y, area.width, area.height},
-                                     backBuffer_);
+    const Rect target = intersection(
+        Rect{backBuffer_.x + area.x, backBuffer_.y + area.y, area.width, area.height}, backBuffer_);
     if (target.width <= 0 || target.height <= 0) return;
     glScissorRect(target);
     glClearColor(red, green, blue, alpha);

@@ -9,7 +9,9 @@ std::span<const EmbeddedFile>& table() {
 }
 }  // namespace
 
-void EmbeddedFiles::install(std::span<const EmbeddedFile> files) { table() = files; }
+void EmbeddedFiles::install(std::span<const EmbeddedFile> files) {
+    table() = files;
+}
 
 std::optional<std::string_view> EmbeddedFiles::find(std::string_view path) {
     for (const auto& f : table())

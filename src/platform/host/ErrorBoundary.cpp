@@ -11,7 +11,9 @@ std::function<void(std::string_view)>& errorListener() {
 }
 }  // namespace
 
-void setErrorListener(std::function<void(std::string_view)> listener) { errorListener() = std::move(listener); }
+void setErrorListener(std::function<void(std::string_view)> listener) {
+    errorListener() = std::move(listener);
+}
 
 void reportError(std::string_view what) noexcept {
     // Kept to one line, so that each error is one line of the log.

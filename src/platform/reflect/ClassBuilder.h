@@ -24,8 +24,7 @@ public:
     }
 
     template <class B>
-        requires std::derived_from<C, B>
-    ClassBuilder& base() {
+    requires std::derived_from<C, B> ClassBuilder& base() {
         base_ = &B::staticClass();
         return *this;
     }
@@ -37,7 +36,9 @@ public:
         f.name = std::move(name);
         f.typeKey = typeKey.empty() ? FieldAccess<F>::typeKey() : std::move(typeKey);
         f.get = [member](const Object& o) { return Value(static_cast<const C&>(o).*member); };
-        f.set = [member](Object& o, const Value& v) { return FieldAccess<F>::assign(static_cast<C&>(o).*member, v); };
+        f.set = [member](Object& o, const Value& v) {
+            return FieldAccess<F>::assign(static_cast<C&>(o).*member, v);
+        };
         fields_.push_back(std::move(f));
         return *this;
     }
@@ -47,7 +48,10 @@ public:
         return *this;
     }
 
-    ClassInfo build() { return ClassInfo(std::move(name_), base_, std::move(factory_), std::move(fields_), std::move(methods_)); }
+    ClassInfo build() {
+        return ClassInfo(std::move(name_), base_, std::move(factory_), std::move(fields_),
+                         std::move(methods_));
+    }
 
 private:
     std::string name_;

@@ -5,8 +5,8 @@
 
 namespace platform::reflect {
 
-ClassInfo::ClassInfo(std::string name, const ClassInfo* base, Factory factory, std::vector<FieldInfo> ownFields,
-                     std::unordered_map<std::string, Method> methods)
+ClassInfo::ClassInfo(std::string name, const ClassInfo* base, Factory factory,
+                     std::vector<FieldInfo> ownFields, std::unordered_map<std::string, Method> methods)
     : name_(std::move(name)), base_(base), factory_(std::move(factory)), methods_(std::move(methods)) {
     if (base_) fields_ = base_->fields_;
     for (auto& f : fields_) fieldIndex_.emplace(f.name, &f - fields_.data());

@@ -47,7 +47,9 @@ struct FieldAccess<bool> {
 template <>
 struct FieldAccess<std::string> {
     static std::string typeKey() { return "String"; }
-    static bool assign(std::string& f, const Value& v) { return f = v.isText() ? v.text() : v.toText(), true; }
+    static bool assign(std::string& f, const Value& v) {
+        return f = v.isText() ? v.text() : v.toText(), true;
+    }
 };
 
 template <>
@@ -77,7 +79,7 @@ struct FieldAccess<RecordPtr> {
 };
 
 template <class T>
-    requires std::derived_from<T, Object>
+requires std::derived_from<T, Object>
 struct FieldAccess<std::shared_ptr<T>> {
     static std::string typeKey() { return T::staticClass().name(); }
     static bool assign(std::shared_ptr<T>& f, const Value& v) {

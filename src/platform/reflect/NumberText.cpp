@@ -8,7 +8,9 @@ namespace platform::reflect {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
@@ -81,10 +83,14 @@ double textToNumber(std::string_view text) {
         double v = 0;
         for (char c : s.substr(2)) {
             int d;
-            if (c >= '0' && c <= '9') d = c - '0';
-            else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-            else return nan;
+            if (c >= '0' && c <= '9')
+                d = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                d = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                d = c - 'A' + 10;
+            else
+                return nan;
             v = v * 16 + d;
         }
         return v;
@@ -95,8 +101,8 @@ double textToNumber(std::string_view text) {
         negative = body[0] == '-';
         body.remove_prefix(1);
     }
-    if (body == "Infinity") return negative ? -std::numeric_limits<double>::infinity()
-                                            : std::numeric_limits<double>::infinity();
+    if (body == "Infinity")
+        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     // Only digits, one point, and an exponent: from_chars alone would also take
     // "inf", "nan" and partial texts.
     size_t i = 0, mantissaDigits = 0;
@@ -128,7 +134,9 @@ double textToNumber(std::string_view text) {
     return negative ? -v : v;
 }
 
-int32_t toInt32(double value) { return static_cast<int32_t>(toUint32(value)); }
+int32_t toInt32(double value) {
+    return static_cast<int32_t>(toUint32(value));
+}
 
 uint32_t toUint32(double value) {
     if (!std::isfinite(value)) return 0;

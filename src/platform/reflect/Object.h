@@ -15,7 +15,9 @@ public:
 
 // The one registration point of a reflected class: declares its class record.
 // The record itself is defined next to the class with a ClassBuilder.
-#define BV_REFLECT(Class)                                                              \
-public:                                                                                \
-    static const ::platform::reflect::ClassInfo& staticClass();                        \
-    const ::platform::reflect::ClassInfo& classInfo() const override { return staticClass(); }
+#define BV_REFLECT(Class)                                              \
+public:                                                                \
+    static const ::platform::reflect::ClassInfo& staticClass();        \
+    const ::platform::reflect::ClassInfo& classInfo() const override { \
+        return staticClass();                                          \
+    }

@@ -17,7 +17,9 @@ Value Record::get(const std::string& key) const {
     return v ? *v : Value();
 }
 
-void Record::set(const std::string& key, Value value) { (*this)[key] = std::move(value); }
+void Record::set(const std::string& key, Value value) {
+    (*this)[key] = std::move(value);
+}
 
 Value& Record::operator[](const std::string& key) {
     auto [it, inserted] = index_.try_emplace(key, entries_.size());

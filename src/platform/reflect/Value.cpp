@@ -7,9 +7,13 @@
 
 namespace platform::reflect {
 
-Value Value::newList(List items) { return Value(std::make_shared<List>(std::move(items))); }
+Value Value::newList(List items) {
+    return Value(std::make_shared<List>(std::move(items)));
+}
 
-Value Value::newRecord() { return Value(std::make_shared<Record>()); }
+Value Value::newRecord() {
+    return Value(std::make_shared<Record>());
+}
 
 double Value::toNumber() const {
     if (isBool()) return asBool() ? 1 : 0;
@@ -72,14 +76,16 @@ bool Value::deepEquals(const Value& other) const {
         }
         return true;
     }
-    if (isNumber()) return asNumber() == other.asNumber() || (std::isnan(asNumber()) && std::isnan(other.asNumber()));
+    if (isNumber())
+        return asNumber() == other.asNumber() || (std::isnan(asNumber()) && std::isnan(other.asNumber()));
     return v_ == other.v_;
 }
 
 bool Value::looseEquals(const Value& other) const {
     const bool refA = std::holds_alternative<ListPtr>(v_) || std::holds_alternative<RecordPtr>(v_) ||
                       std::holds_alternative<ObjectPtr>(v_);
-    const bool refB = std::holds_alternative<ListPtr>(other.v_) || std::holds_alternative<RecordPtr>(other.v_) ||
+    const bool refB = std::holds_alternative<ListPtr>(other.v_) ||
+                      std::holds_alternative<RecordPtr>(other.v_) ||
                       std::holds_alternative<ObjectPtr>(other.v_);
     if (refA && refB) return v_ == other.v_;
     if (isNone() || other.isNone()) return isNone() && other.isNone();
@@ -90,6 +96,8 @@ bool Value::looseEquals(const Value& other) const {
     return toNumber() == other.toNumber();
 }
 
-ListPtr cloneList(const List& list) { return std::make_shared<List>(list); }
+ListPtr cloneList(const List& list) {
+    return std::make_shared<List>(list);
+}
 
 }  // namespace platform::reflect

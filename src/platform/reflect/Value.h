@@ -23,8 +23,8 @@ using ObjectPtr = std::shared_ptr<Object>;
 // int, uint and Number stay distinct kinds.
 class Value {
 public:
-    using Storage =
-        std::variant<std::monostate, bool, int32_t, uint32_t, double, std::string, ListPtr, RecordPtr, ObjectPtr>;
+    using Storage = std::variant<std::monostate, bool, int32_t, uint32_t, double, std::string, ListPtr,
+                                 RecordPtr, ObjectPtr>;
 
     Value() = default;
     Value(bool b) : v_(b) {}
@@ -36,12 +36,11 @@ public:
     Value(ListPtr l) : v_(std::move(l)) {}
     Value(RecordPtr r) : v_(std::move(r)) {}
     template <class T>
-        requires std::derived_from<T, Object>
-    Value(std::shared_ptr<T> o) : v_(ObjectPtr(std::move(o))) {}
+    requires std::derived_from<T, Object> Value(std::shared_ptr<T> o) : v_(ObjectPtr(std::move(o))) {}
     // Other arithmetic types would convert silently into the wrong kind.
     template <class T>
-        requires std::is_arithmetic_v<T>
-    Value(T) = delete;
+    requires std::is_arithmetic_v<T> Value(T)
+    = delete;
 
     static Value newList(List items = {});
     static Value newRecord();

@@ -16,9 +16,9 @@ TEST(BrenBar, SizesItsStatusChildAlongItsLongerSide) {
     const Case cases[] = {
         {{200, 10}, 1, 2, 100, 10},  // horizontal
         {{200, 10}, 3, 2, 300, 10},  // longer than full
-        {{200, 10}, 0, 5, 0, 10},    {{200, 10}, -1, 5, 0, 10},
-        {{200, 10}, 1, 0, 0, 10},    // no maximum: empty, never infinite
-        {{10, 10}, 1, 4, 10, 2},     // square: vertical, truncated
+        {{200, 10}, 0, 5, 0, 10},   {{200, 10}, -1, 5, 0, 10},
+        {{200, 10}, 1, 0, 0, 10},  // no maximum: empty, never infinite
+        {{10, 10}, 1, 4, 10, 2},   // square: vertical, truncated
         {{10, 50.9}, 1, 1, 10, 50},
     };
     for (auto c : cases) {

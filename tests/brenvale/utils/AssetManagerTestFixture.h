@@ -43,7 +43,8 @@ platform::gpu::Image picture(int width, int height, F colour) {
 
 inline std::string pngBytes(const platform::gpu::Image& image) {
     // One file per process: ctest runs the tests of this program side by side.
-    const std::string path = ::testing::TempDir() + "asset_manager_test_" + std::to_string(::getpid()) + ".png";
+    const std::string path =
+        ::testing::TempDir() + "asset_manager_test_" + std::to_string(::getpid()) + ".png";
     platform::gpu::writePng(image.view(), path);
     std::ifstream in(path, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

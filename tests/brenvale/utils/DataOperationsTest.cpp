@@ -91,11 +91,20 @@ TEST(DataOperations, ScalarCodecsRoundTripTheirTexts) {
         const char* written;  // what writing the read value gives
     };
     const Case cases[] = {
-        {"Boolean", "true", "true"},   {"Boolean", "True", "false"}, {"Boolean", "untrue", "true"},
-        {"Number", "0.01", "0.01"},    {"Number", "1e-7", "1e-7"},   {"Number", "1e21", "1e+21"},
-        {"Number", "", "0"},           {"Number", "abc", "NaN"},     {"Number", "-0", "0"},
-        {"int", "-3.9", "-3"},         {"int", "abc", "0"},          {"int", "4294967297", "1"},
-        {"String", "a < b & \"c\"", "a < b & \"c\""},                {"String", "", ""},
+        {"Boolean", "true", "true"},
+        {"Boolean", "True", "false"},
+        {"Boolean", "untrue", "true"},
+        {"Number", "0.01", "0.01"},
+        {"Number", "1e-7", "1e-7"},
+        {"Number", "1e21", "1e+21"},
+        {"Number", "", "0"},
+        {"Number", "abc", "NaN"},
+        {"Number", "-0", "0"},
+        {"int", "-3.9", "-3"},
+        {"int", "abc", "0"},
+        {"int", "4294967297", "1"},
+        {"String", "a < b & \"c\"", "a < b & \"c\""},
+        {"String", "", ""},
     };
     for (const auto& c : cases) {
         const Value v = DataOperations::deserializeType(c.type, c.text);

@@ -9,7 +9,8 @@ using platform::host::EmbeddedFile;
 using platform::host::EmbeddedFiles;
 
 TEST(EmbeddedFiles, FindsFilesByRelativePath) {
-    static const EmbeddedFile table[] = {{"config/a.xml", "<a/>"}, {"data/b.ogg", std::string_view("\0x", 2)}};
+    static const EmbeddedFile table[] = {{"config/a.xml", "<a/>"},
+                                         {"data/b.ogg", std::string_view("\0x", 2)}};
     EmbeddedFiles::install(table);
     EXPECT_EQ(EmbeddedFiles::find("config/a.xml"), "<a/>");
     EXPECT_EQ(EmbeddedFiles::find("data/b.ogg")->size(), 2u);

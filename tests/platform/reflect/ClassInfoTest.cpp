@@ -60,8 +60,12 @@ TEST(ClassInfo, FieldTableHoldsOwnAndInheritedFieldsWithTypeKeys) {
     std::vector<std::pair<std::string, std::string>> got;
     for (const auto& f : fields) got.emplace_back(f.name, f.typeKey);
     const std::vector<std::pair<std::string, std::string>> want = {
-        {"x", "Number"},      {"name", "String"}, {"count", "int"},
-        {"color", "uint"},    {"bSpinning", "Boolean"}, {"teeth", "Array"},
+        {"x", "Number"},
+        {"name", "String"},
+        {"count", "int"},
+        {"color", "uint"},
+        {"bSpinning", "Boolean"},
+        {"teeth", "Array"},
         {"partner", "test.parts::Part"},
     };
     EXPECT_EQ(got, want);
@@ -86,10 +90,16 @@ TEST(ClassInfo, ScalarFieldsTakeImplicitConversionsOthersOnlyTheirKind) {
         bool accepted;
     };
     const Case cases[] = {
-        {"x", Value("2.5"), true},      {"count", Value("3.9"), true},   {"count", Value(-3.9), true},
-        {"color", Value("0xFF"), true}, {"bSpinning", Value(1), true},   {"name", Value(12), true},
-        {"teeth", Value("[1]"), false}, {"teeth", Value::newList({Value(1)}), true},
-        {"partner", Value(std::make_shared<Part>()), true}, {"partner", Value("p"), false},
+        {"x", Value("2.5"), true},
+        {"count", Value("3.9"), true},
+        {"count", Value(-3.9), true},
+        {"color", Value("0xFF"), true},
+        {"bSpinning", Value(1), true},
+        {"name", Value(12), true},
+        {"teeth", Value("[1]"), false},
+        {"teeth", Value::newList({Value(1)}), true},
+        {"partner", Value(std::make_shared<Part>()), true},
+        {"partner", Value("p"), false},
     };
     for (const auto& c : cases) EXPECT_EQ(setField(g, c.field, c.value), c.accepted) << c.field;
     EXPECT_EQ(g.x, 2.5);

@@ -21,12 +21,19 @@ TEST(Value, LooseEqualityFollowsTheScriptingModel) {
     };
     const auto list = Value::newList({Value(1)});
     const Case cases[] = {
-        {Value(5), Value("5"), true},          {Value(5.0), Value(5u), true},    {Value(true), Value(1), true},
-        {Value("a"), Value("a"), true},        {Value("5"), Value("5.0"), false}, {Value(), Value(), true},
-        {Value(), Value(0), false},            {list, list, true},               {list, Value::newList({Value(1)}), false},
+        {Value(5), Value("5"), true},
+        {Value(5.0), Value(5u), true},
+        {Value(true), Value(1), true},
+        {Value("a"), Value("a"), true},
+        {Value("5"), Value("5.0"), false},
+        {Value(), Value(), true},
+        {Value(), Value(0), false},
+        {list, list, true},
+        {list, Value::newList({Value(1)}), false},
         {Value(std::nan("")), Value(std::nan("")), false},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.a.looseEquals(c.b), c.equal) << c.a.toText() << " vs " << c.b.toText();
+    for (const auto& c : cases)
+        EXPECT_EQ(c.a.looseEquals(c.b), c.equal) << c.a.toText() << " vs " << c.b.toText();
 }
 
 TEST(Record, KeepsInsertionOrderAndPlaceOnReplace) {

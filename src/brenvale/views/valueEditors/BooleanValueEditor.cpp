@@ -8,11 +8,17 @@ std::string BooleanValueEditor::serialize(const std::string& name, const Value& 
     return attributeText(name, value.toBool() ? "true" : "false");
 }
 
-Value BooleanValueEditor::deserialize(const std::string& text) { return text.find("true") != std::string::npos; }
+Value BooleanValueEditor::deserialize(const std::string& text) {
+    return text.find("true") != std::string::npos;
+}
 
-Value BooleanValueEditor::copy(const Value& value) { return value.toBool(); }
+Value BooleanValueEditor::copy(const Value& value) {
+    return value.toBool();
+}
 
-bool BooleanValueEditor::compare(const Value& a, const Value& b) { return a.toBool() == b.toBool(); }
+bool BooleanValueEditor::compare(const Value& a, const Value& b) {
+    return a.toBool() == b.toBool();
+}
 
 void BooleanValueEditor::setTo(Object& target, const std::string& field, const Value& source) {
     platform::reflect::setField(target, field, source);

@@ -9,11 +9,17 @@ std::string NumberValueEditor::serialize(const std::string& name, const Value& v
     return attributeText(name, platform::reflect::numberToText(value.toNumber()));
 }
 
-Value NumberValueEditor::deserialize(const std::string& text) { return platform::reflect::textToNumber(text); }
+Value NumberValueEditor::deserialize(const std::string& text) {
+    return platform::reflect::textToNumber(text);
+}
 
-Value NumberValueEditor::copy(const Value& value) { return value.toNumber(); }
+Value NumberValueEditor::copy(const Value& value) {
+    return value.toNumber();
+}
 
-bool NumberValueEditor::compare(const Value& a, const Value& b) { return a.toNumber() == b.toNumber(); }
+bool NumberValueEditor::compare(const Value& a, const Value& b) {
+    return a.toNumber() == b.toNumber();
+}
 
 void NumberValueEditor::setTo(Object& target, const std::string& field, const Value& source) {
     platform::reflect::setField(target, field, source);

@@ -51,8 +51,9 @@ void DefaultBtnScript::squeeze(double factor, double time, bool comeBack, std::f
     BrenApp::tweens.to(t, time, {{&t->scale_x, factor * scale_x}, {&t->scale_y, factor * scale_y}},
                        {.easing = comeBack ? Easing::quadIn : Easing::elasticOut});
     if (!comeBack) return;
-    BrenApp::tweens.to(t, 0.2, {{&t->scale_x, scale_x}, {&t->scale_y, scale_y}},
-                       {.delay = time, .easing = Easing::quadIn, .onComplete = std::move(done), .overwrite = false});
+    BrenApp::tweens.to(
+        t, 0.2, {{&t->scale_x, scale_x}, {&t->scale_y, scale_y}},
+        {.delay = time, .easing = Easing::quadIn, .onComplete = std::move(done), .overwrite = false});
 }
 
 void DefaultBtnScript::downHandler(const EntityPtr& pressed) {

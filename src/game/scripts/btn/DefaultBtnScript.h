@@ -23,8 +23,10 @@ class DefaultBtnScript : public brenvale::scripts::MonoBehaviour {
 public:
     using EntityPtr = brenvale::scripts::MonoBehaviour::EntityPtr;
 
-    std::shared_ptr<brenvale::objects::SoundData> overSound = std::make_shared<brenvale::objects::SoundData>();
-    std::shared_ptr<brenvale::objects::SoundData> downSound = std::make_shared<brenvale::objects::SoundData>();
+    std::shared_ptr<brenvale::objects::SoundData> overSound =
+        std::make_shared<brenvale::objects::SoundData>();
+    std::shared_ptr<brenvale::objects::SoundData> downSound =
+        std::make_shared<brenvale::objects::SoundData>();
     std::shared_ptr<brenvale::objects::SoundData> outSound = std::make_shared<brenvale::objects::SoundData>();
 
     // Sent once per completed press, with the button's entity.

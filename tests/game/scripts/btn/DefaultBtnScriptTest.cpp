@@ -61,7 +61,7 @@ TEST_F(DefaultBtnScriptTest, APressCallsBackAtTheEndOfItsSqueezeZeroPointThreeSe
         EXPECT_EQ(callbacks, 0) << frame;
     }
     EXPECT_NEAR(smallest, 0.85 * 2, 1e-9);  // squeezed from the rest scale recorded at init
-    BrenApp::tweens.update(1.0 / 30);  // the ninth update: 0.3 s
+    BrenApp::tweens.update(1.0 / 30);       // the ninth update: 0.3 s
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(clickable->state, Clickable::kOut);
     EXPECT_DOUBLE_EQ(transform->scale_x, 2);
