@@ -8,6 +8,7 @@
 
 #include <pugixml.hpp>
 
+#include "brenvale/systems/SubscribingSystem.h"
 #include "platform/ecs/Engine.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/Signal.h"
@@ -80,16 +81,14 @@ public:
     void collectEntity(const EntityPtr& entity);
 
     // Calls onAdded for every node already in the engine's list of N, then for every node
-    // added later; onRemoved, when given, for every node removed.
+    // added later; onRemoved, when given, for every node removed. A system usually derives
+    // from systems::SubscribingSystem instead, which also releases the list when it leaves.
     template <class N>
     static std::shared_ptr<platform::ecs::NodeList<N>> standardNodeSetup(
-        const platform::ecs::ListenerKey& owner, std::function<void(std::shared_ptr<N>)> onAdded,
-        std::function<void(std::shared_ptr<N>)> onRemoved = {}) {
-        auto list = engine->getNodeList<N>();
-        for (const auto& node : *list) onAdded(node);
-        list->nodeAdded.add(owner, onAdded);
-        if (onRemoved) list->nodeRemoved.add(owner, std::move(onRemoved));
-        return list;
+        const platform::ecs::ListenerKey& owner,
+        const std::function<void(const std::shared_ptr<N>&)>& onAdded,
+        const std::function<void(const std::shared_ptr<N>&)>& onRemoved = {}) {
+        return systems::SubscribingSystem<N>::subscribe(*engine, owner, onAdded, onRemoved);
     }
 
     void entityAdded(const EntityPtr& entity);

@@ -21,28 +21,6 @@ const std::string* firstLabel(const AnimController& controller) {
 
 }  // namespace
 
-AnimationSystem::~AnimationSystem() {
-    // A system destroyed while still in an engine must leave no handler behind in the components.
-    if (!pnodes) return;
-    pnodes->nodeAdded.remove(this);
-    pnodes->nodeRemoved.remove(this);
-    for (const auto& node : *pnodes) node->animation->switchSignal.remove(this);
-}
-
-void AnimationSystem::addToEngine(platform::ecs::Engine& engine) {
-    pnodes = engine.getNodeList<node::AnimationNode>();
-    for (const auto& node : *pnodes) nodeAdded(node);
-    pnodes->nodeAdded.add(this, [this](const NodePtr& node) { nodeAdded(node); });
-    pnodes->nodeRemoved.add(this, [this](const NodePtr& node) { nodeRemoved(node); });
-}
-
-void AnimationSystem::removeFromEngine(platform::ecs::Engine& engine) {
-    pnodes->nodeAdded.remove(this);
-    engine.releaseNodeList<node::AnimationNode>();  // each departure unsubscribes its switch handler
-    pnodes->nodeRemoved.remove(this);
-    pnodes = nullptr;
-}
-
 void AnimationSystem::nodeAdded(const NodePtr& node) {
     Animation& animation = *node->animation;
     if (!animation.animator) {
@@ -74,8 +52,8 @@ void AnimationSystem::nodeRemoved(const NodePtr& node) {
 }
 
 void AnimationSystem::update(double) {
-    if (!bActive || !pnodes) return;
-    for (const auto& node : *pnodes) step(*node);
+    if (!bActive || !nodes) return;
+    for (const auto& node : *nodes) step(*node);
 }
 
 void AnimationSystem::step(node::AnimationNode& node) {

@@ -5,30 +5,22 @@
 
 #include "brenvale/components/Animation.h"
 #include "brenvale/node/AnimationNode.h"
-#include "platform/ecs/Engine.h"
-#include "platform/ecs/NodeList.h"
-#include "platform/ecs/System.h"
+#include "brenvale/systems/SubscribingSystem.h"
 
 namespace brenvale::systems {
 
 // Steps every sprite's flip-book animation by the application's fixed time step, sets the
 // sprite's drawable every frame, loops or stops at a label's end and signals the end, and
 // answers the switch commands "on/off" (pause toggles) and "idle/off" (swap the two labels).
-class AnimationSystem : public platform::ecs::System {
+class AnimationSystem : public SubscribingSystem<node::AnimationNode> {
 public:
     using Animation = components::Animation;
-    using NodePtr = std::shared_ptr<node::AnimationNode>;
 
     // Seconds per frame of an animation whose defaults the system fills.
     static constexpr double defaultFramerate = 0.033;
 
-    AnimationSystem() = default;
-    ~AnimationSystem() override;
-    AnimationSystem(const AnimationSystem&) = delete;
-    AnimationSystem& operator=(const AnimationSystem&) = delete;
+    ~AnimationSystem() override { detach(); }
 
-    void addToEngine(platform::ecs::Engine& engine) override;
-    void removeFromEngine(platform::ecs::Engine& engine) override;
     void update(double time) override;
 
     // Starts the label from its first frame. framerate: above 0 becomes the frame duration,
@@ -38,11 +30,10 @@ public:
 
     // While false nothing advances and no drawable is set.
     bool bActive = true;
-    std::shared_ptr<platform::ecs::NodeList<node::AnimationNode>> pnodes;
 
 private:
-    void nodeAdded(const NodePtr& node);
-    void nodeRemoved(const NodePtr& node);
+    void nodeAdded(const NodePtr& node) override;
+    void nodeRemoved(const NodePtr& node) override;
     static void switchCommand(Animation& animation, const std::string& command);
     static void step(node::AnimationNode& node);
     static void advance(node::AnimationNode& node);

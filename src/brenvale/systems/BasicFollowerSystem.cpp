@@ -21,9 +21,8 @@ const RigidBody* bodyOf(const platform::ecs::Entity& entity) {
 }  // namespace
 
 void BasicFollowerSystem::addToEngine(platform::ecs::Engine& engine) {
-    followers_ = engine.getNodeList<node::BasicFollowerNode>();
+    SubscribingSystem::addToEngine(engine);
     targets_ = engine.getNodeList<node::EditorPropertiesNode>();
-    followers_->nodeRemoved.add(this, &BasicFollowerSystem::onFollowerRemoved);
     targets_->nodeRemoved.add(this, &BasicFollowerSystem::onTargetRemoved);
     BrenApp::tweens.delayedCall(platform::tween::Target(this, alive_), BrenApp::timeStep,
                                 [this] { linkFollowers(); });
@@ -32,14 +31,12 @@ void BasicFollowerSystem::addToEngine(platform::ecs::Engine& engine) {
 void BasicFollowerSystem::removeFromEngine(platform::ecs::Engine& engine) {
     BrenApp::tweens.killTweensOf(this);
     targets_->nodeRemoved.remove(this, &BasicFollowerSystem::onTargetRemoved);
-    engine.releaseNodeList<node::BasicFollowerNode>();
-    followers_->nodeRemoved.remove(this, &BasicFollowerSystem::onFollowerRemoved);
-    followers_.reset();
+    SubscribingSystem::removeFromEngine(engine);
     targets_.reset();
 }
 
 void BasicFollowerSystem::update(double) {
-    for (const FollowerPtr follower : *followers_) {
+    for (const NodePtr follower : *nodes) {
         components::BasicFollower& settings = *follower->basicFollower;
         const auto target = settings.entity.lock();
         if (!target) continue;
@@ -55,7 +52,7 @@ void BasicFollowerSystem::update(double) {
 }
 
 void BasicFollowerSystem::linkFollowers() {
-    for (const FollowerPtr follower : *followers_) {
+    for (const NodePtr follower : *nodes) {
         components::BasicFollower& settings = *follower->basicFollower;
         if (settings.followId.empty()) continue;
         for (const TargetPtr target : *targets_) {
@@ -70,14 +67,14 @@ void BasicFollowerSystem::linkFollowers() {
     }
 }
 
-void BasicFollowerSystem::onFollowerRemoved(FollowerPtr follower) {
+void BasicFollowerSystem::nodeRemoved(const NodePtr& follower) {
     // A follower that comes back (from its pool) must not follow a target it was linked to before.
     follower->basicFollower->entity.reset();
 }
 
 void BasicFollowerSystem::onTargetRemoved(TargetPtr target) {
     const std::string& id = target->editorProperties->id;
-    for (const FollowerPtr follower : *followers_) {
+    for (const NodePtr follower : *nodes) {
         components::BasicFollower& settings = *follower->basicFollower;
         // The id may have changed since the link: the linked entity itself counts as well.
         if (settings.followId == id || settings.entity.lock() == target->entity) settings.entity.reset();

@@ -4,8 +4,8 @@
 
 #include "brenvale/node/BasicFollowerNode.h"
 #include "brenvale/node/EditorPropertiesNode.h"
+#include "brenvale/systems/SubscribingSystem.h"
 #include "platform/ecs/NodeList.h"
-#include "platform/ecs/System.h"
 
 namespace brenvale::systems {
 
@@ -15,7 +15,7 @@ namespace brenvale::systems {
 // an empty followId names no target. A follower whose target, or any entity of its followId, leaves the
 // engine stops for good; so does a follower that leaves the engine itself, and followers that arrive
 // after the link pass never follow. A linked follower's own body turns kinematic and moves with it.
-class BasicFollowerSystem : public platform::ecs::System {
+class BasicFollowerSystem : public SubscribingSystem<node::BasicFollowerNode> {
 public:
     // Schedules the link pass on the application's tweens; a state change, which stops every tween,
     // or the removal of the system drops a pass still pending.
@@ -24,14 +24,12 @@ public:
     void update(double time) override;
 
 private:
-    using FollowerPtr = std::shared_ptr<node::BasicFollowerNode>;
     using TargetPtr = std::shared_ptr<node::EditorPropertiesNode>;
 
     void linkFollowers();
-    void onFollowerRemoved(FollowerPtr follower);
+    void nodeRemoved(const NodePtr& follower) override;
     void onTargetRemoved(TargetPtr target);
 
-    std::shared_ptr<platform::ecs::NodeList<node::BasicFollowerNode>> followers_;
     std::shared_ptr<platform::ecs::NodeList<node::EditorPropertiesNode>> targets_;
     // Guards the pending link pass: a system gone from memory never runs it.
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);

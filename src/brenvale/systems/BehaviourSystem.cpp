@@ -14,24 +14,10 @@ std::shared_ptr<scripts::MonoBehaviour> scriptOf(const node::BehaviourNode& node
 
 }  // namespace
 
-void BehaviourSystem::addToEngine(platform::ecs::Engine& engine) {
-    nodes_ = engine.getNodeList<node::BehaviourNode>();
-    for (const NodePtr node : *nodes_) onNodeAdded(node);
-    nodes_->nodeAdded.add(this, &BehaviourSystem::onNodeAdded);
-    nodes_->nodeRemoved.add(this, &BehaviourSystem::onNodeRemoved);
-}
-
-void BehaviourSystem::removeFromEngine(platform::ecs::Engine& engine) {
-    nodes_->nodeAdded.remove(this, &BehaviourSystem::onNodeAdded);
-    engine.releaseNodeList<node::BehaviourNode>();
-    nodes_->nodeRemoved.remove(this, &BehaviourSystem::onNodeRemoved);
-    nodes_.reset();
-}
-
 void BehaviourSystem::update(double) {
     // A script may take the system out of the engine, which drops the list.
-    const auto nodes = nodes_;
-    for (const NodePtr node : *nodes)
+    const auto held = nodes;
+    for (const NodePtr node : *held)
         if (const auto script = scriptOf(*node); script && script->bEnabled()) script->update();
 }
 
@@ -45,20 +31,20 @@ void BehaviourSystem::enable() {
     setScriptsEnabled(true);
 }
 
-void BehaviourSystem::onNodeAdded(NodePtr node) {
+void BehaviourSystem::nodeAdded(const NodePtr& node) {
     if (const auto script = scriptOf(*node)) script->init(node->entity);
 }
 
-void BehaviourSystem::onNodeRemoved(NodePtr node) {
+void BehaviourSystem::nodeRemoved(const NodePtr& node) {
     // Whatever the key says now, a script object that may have been started is stopped, so
     // that nothing of the engine can reach it after its entity left.
     if (const auto script = node->behaviour->script_class()) script->destruct();
 }
 
 void BehaviourSystem::setScriptsEnabled(bool value) {
-    if (!nodes_) return;
-    const auto nodes = nodes_;
-    for (const NodePtr node : *nodes)
+    if (!nodes) return;
+    const auto held = nodes;
+    for (const NodePtr node : *held)
         if (const auto script = scriptOf(*node)) script->setBEnabled(value);
 }
 

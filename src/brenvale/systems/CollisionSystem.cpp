@@ -50,9 +50,7 @@ struct HeldPair {
 
 CollisionSystem::~CollisionSystem() {
     if (!nodes) return;
-    nodes->nodeAdded.remove(this);
-    nodes->nodeRemoved.remove(this);
-    for (const auto& node : *nodes) node->collisions->switchSignal.remove(this);
+    detach();
     world->setContactHandlers({}, {});
 }
 
@@ -60,18 +58,12 @@ void CollisionSystem::addToEngine(platform::ecs::Engine& engine) {
     world = &utils::PhysicsOperations::getWorld();
     world->setContactHandlers([this](const platform::physics::PreContact& c) { return preSolve(c); },
                               [this](const platform::physics::Interaction& i) { postSolve(i); });
-    nodes = engine.getNodeList<node::CollisionsNode>();
-    for (const auto& node : *nodes) nodeAdded(node);
-    nodes->nodeAdded.add(this, [this](const NodePtr& node) { nodeAdded(node); });
-    nodes->nodeRemoved.add(this, [this](const NodePtr& node) { nodeRemoved(node); });
+    SubscribingSystem::addToEngine(engine);
 }
 
 void CollisionSystem::removeFromEngine(platform::ecs::Engine& engine) {
     world->setContactHandlers({}, {});
-    nodes->nodeAdded.remove(this);
-    engine.releaseNodeList<node::CollisionsNode>();
-    nodes->nodeRemoved.remove(this);
-    nodes = nullptr;
+    SubscribingSystem::removeFromEngine(engine);
 }
 
 void CollisionSystem::nodeAdded(const NodePtr& node) {

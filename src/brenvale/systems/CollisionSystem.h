@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "brenvale/node/CollisionsNode.h"
-#include "platform/ecs/Engine.h"
-#include "platform/ecs/NodeList.h"
-#include "platform/ecs/System.h"
+#include "brenvale/systems/SubscribingSystem.h"
 #include "platform/physics/World.h"
 
 namespace brenvale::systems {
@@ -15,14 +13,9 @@ namespace brenvale::systems {
 // Decides which contacts of the shared world count, from the entities' Collisions, and signals touches and
 // collisions to both entities. Its handlers run inside the world step of RigidBodySystem; it has no work of
 // its own per frame. Also answers the switch command "on/off".
-class CollisionSystem : public platform::ecs::System {
+class CollisionSystem : public SubscribingSystem<node::CollisionsNode> {
 public:
-    using NodePtr = std::shared_ptr<node::CollisionsNode>;
-
-    CollisionSystem() = default;
     ~CollisionSystem() override;
-    CollisionSystem(const CollisionSystem&) = delete;
-    CollisionSystem& operator=(const CollisionSystem&) = delete;
 
     void addToEngine(platform::ecs::Engine& engine) override;
     void removeFromEngine(platform::ecs::Engine& engine) override;
@@ -34,11 +27,10 @@ public:
     void postSolve(const platform::physics::Interaction& interaction);
 
     platform::physics::World* world = nullptr;
-    std::shared_ptr<platform::ecs::NodeList<node::CollisionsNode>> nodes;
 
 private:
-    void nodeAdded(const NodePtr& node);
-    void nodeRemoved(const NodePtr& node);
+    void nodeAdded(const NodePtr& node) override;
+    void nodeRemoved(const NodePtr& node) override;
     void switchCommand(node::CollisionsNode& node, const std::string& command);
     components::Collisions* collisionsOf(platform::physics::BodyId body, const platform::ecs::Entity& entity);
 

@@ -64,26 +64,6 @@ private:
 
 }  // namespace
 
-DynamicTextSystem::~DynamicTextSystem() {
-    if (!nodes_) return;
-    nodes_->nodeAdded.remove(this);
-    nodes_->nodeRemoved.remove(this);
-}
-
-void DynamicTextSystem::addToEngine(platform::ecs::Engine& engine) {
-    nodes_ = engine.getNodeList<node::DynamicTextNode>();
-    for (const auto& node : *nodes_) nodeAdded(node);
-    nodes_->nodeAdded.add(this, [this](const NodePtr& node) { nodeAdded(node); });
-    nodes_->nodeRemoved.add(this, [this](const NodePtr& node) { nodeRemoved(node); });
-}
-
-void DynamicTextSystem::removeFromEngine(platform::ecs::Engine& engine) {
-    nodes_->nodeAdded.remove(this);
-    engine.releaseNodeList<node::DynamicTextNode>();  // every node leaves through nodeRemoved
-    nodes_->nodeRemoved.remove(this);
-    nodes_.reset();
-}
-
 void DynamicTextSystem::nodeAdded(const NodePtr& node) {
     SpriteRenderer& sprite = *node->display;
     sprite.renderSignal().add(this, &DynamicTextSystem::render);

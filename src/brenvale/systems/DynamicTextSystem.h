@@ -4,27 +4,16 @@
 
 #include "brenvale/node/DynamicTextNode.h"
 #include "brenvale/objects/TextHandler.h"
-#include "platform/ecs/Engine.h"
-#include "platform/ecs/NodeList.h"
-#include "platform/ecs/System.h"
+#include "brenvale/systems/SubscribingSystem.h"
 
 namespace brenvale::systems {
 
 // Lays every text out into a drawable of its own when it is filed and whenever it changes,
 // and draws that drawable in place of the entity's sprite when the sprite renderer reaches
 // the sprite. The frame update does nothing.
-class DynamicTextSystem : public platform::ecs::System {
+class DynamicTextSystem : public SubscribingSystem<node::DynamicTextNode> {
 public:
     using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
-    using NodePtr = std::shared_ptr<node::DynamicTextNode>;
-
-    DynamicTextSystem() = default;
-    ~DynamicTextSystem() override;
-    DynamicTextSystem(const DynamicTextSystem&) = delete;
-    DynamicTextSystem& operator=(const DynamicTextSystem&) = delete;
-
-    void addToEngine(platform::ecs::Engine& engine) override;
-    void removeFromEngine(platform::ecs::Engine& engine) override;
 
     // Lays the handler's text out with its style into a new renderData, which replaces (and
     // releases the texture of) the previous one. An empty text changes nothing, and so does
@@ -35,10 +24,8 @@ public:
     static void render(const EntityPtr& entity, const EntityPtr& viewportEntity);
 
 private:
-    void nodeAdded(const NodePtr& node);
-    void nodeRemoved(const NodePtr& node);
-
-    std::shared_ptr<platform::ecs::NodeList<node::DynamicTextNode>> nodes_;
+    void nodeAdded(const NodePtr& node) override;
+    void nodeRemoved(const NodePtr& node) override;
 };
 
 }  // namespace brenvale::systems

@@ -20,27 +20,17 @@ InputSystem::InputSystem(Host* container, std::shared_ptr<utils::GameConfig> con
 InputSystem::~InputSystem() {
     // The host outlives every state; it must not call into a system that is gone.
     detachAll();
-    if (pnodes) {
-        pnodes->nodeAdded.remove(this);
-        pnodes->nodeRemoved.remove(this);
-    }
 }
 
 void InputSystem::addToEngine(platform::ecs::Engine& engine) {
-    pnodes = engine.getNodeList<node::InputNode>();
+    SubscribingSystem::addToEngine(engine);
     cnodes = engine.getNodeList<node::ViewportNode>();
-    if (!pnodes->empty()) attach();
-    pnodes->nodeAdded.add(this, [this](const auto&) { attach(); });
-    pnodes->nodeRemoved.add(this, [this](const auto&) { detachStage(); });
     createInputHandler(engine, config);
 }
 
 void InputSystem::removeFromEngine(platform::ecs::Engine& engine) {
-    pnodes->nodeAdded.remove(this);
-    engine.releaseNodeList<node::InputNode>();
-    pnodes->nodeRemoved.remove(this);
+    SubscribingSystem::removeFromEngine(engine);
     detachAll();
-    pnodes = nullptr;
     cnodes = nullptr;
 }
 
@@ -84,8 +74,8 @@ void InputSystem::detachAll() {
 }
 
 InputSystem::InputHandler* InputSystem::record() const {
-    if (!pnodes) return nullptr;
-    const auto node = pnodes->head();
+    if (!nodes) return nullptr;
+    const auto node = nodes->head();
     return node ? node->inputHandler.get() : nullptr;
 }
 

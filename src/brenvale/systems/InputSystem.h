@@ -6,9 +6,8 @@
 #include "brenvale/components/InputHandler.h"
 #include "brenvale/node/InputNode.h"
 #include "brenvale/node/ViewportNode.h"
-#include "platform/ecs/Engine.h"
+#include "brenvale/systems/SubscribingSystem.h"
 #include "platform/ecs/NodeList.h"
-#include "platform/ecs/System.h"
 
 namespace platform::host {
 class Host;
@@ -26,7 +25,7 @@ namespace brenvale::systems {
 // into the input record of the first input node, and once per frame counts the held keys
 // and buttons and places the pointer in render and world coordinates. Render coordinates
 // are (stage x - stageOffsetX) / viewScale and stage y / viewScale.
-class InputSystem : public platform::ecs::System {
+class InputSystem : public SubscribingSystem<node::InputNode> {
 public:
     using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
     using InputHandler = components::InputHandler;
@@ -40,8 +39,6 @@ public:
     // offset 0.
     InputSystem(platform::host::Host* container, std::shared_ptr<utils::GameConfig> config);
     ~InputSystem() override;
-    InputSystem(const InputSystem&) = delete;
-    InputSystem& operator=(const InputSystem&) = delete;
 
     void addToEngine(platform::ecs::Engine& engine) override;
     void removeFromEngine(platform::ecs::Engine& engine) override;
@@ -52,13 +49,14 @@ public:
     static EntityPtr createInputHandler(platform::ecs::Engine& engine,
                                         const std::shared_ptr<utils::GameConfig>& config);
 
-    std::shared_ptr<platform::ecs::NodeList<node::InputNode>> pnodes;
     std::shared_ptr<platform::ecs::NodeList<node::ViewportNode>> cnodes;
     platform::host::Host* container;
     std::shared_ptr<utils::GameConfig> config;
 
 private:
     // Stage listeners follow the input nodes; the phone-key listener follows the system.
+    void nodeAdded(const NodePtr&) override { attach(); }
+    void nodeRemoved(const NodePtr&) override { detachStage(); }
     void attach();
     void detachStage();
     void detachAll();

@@ -32,11 +32,6 @@ RevoluteJointSystem::RevoluteJointSystem(std::shared_ptr<utils::GameConfig> conf
                                          std::shared_ptr<platform::ecs::Engine> engine)
     : config(std::move(config)), engine(std::move(engine)) {}
 
-RevoluteJointSystem::~RevoluteJointSystem() {
-    if (!revoluteJointNodes) return;
-    revoluteJointNodes->nodeRemoved.remove(this);
-}
-
 std::string RevoluteJointSystem::supportId(const Entity& joint) {
     const auto properties = joint.get<components::EditorProperties>();
     return (properties ? properties->id : std::string()) + kSupportSuffix;
@@ -45,24 +40,22 @@ std::string RevoluteJointSystem::supportId(const Entity& joint) {
 void RevoluteJointSystem::addToEngine(platform::ecs::Engine& engine) {
     host_ = &engine;
     world = &PhysicsOperations::getWorld();
-    // A node's arrival does nothing: set-up waits for the first update, when every body has been built.
-    revoluteJointNodes = engine.getNodeList<node::RevoluteJointNode>();
-    revoluteJointNodes->nodeRemoved.add(this, [this](const NodePtr& node) {
-        takeApart(*node);
-        node->revoluteJoint->bInited = false;
-    });
+    SubscribingSystem::addToEngine(engine);
 }
 
 void RevoluteJointSystem::removeFromEngine(platform::ecs::Engine& engine) {
-    engine.releaseNodeList<node::RevoluteJointNode>();  // every departure takes its joint apart
-    revoluteJointNodes->nodeRemoved.remove(this);
-    revoluteJointNodes = nullptr;
+    SubscribingSystem::removeFromEngine(engine);  // every departure takes its joint apart
     host_ = nullptr;
 }
 
+void RevoluteJointSystem::nodeRemoved(const NodePtr& node) {
+    takeApart(*node);
+    node->revoluteJoint->bInited = false;
+}
+
 void RevoluteJointSystem::update(double) {
-    if (!bActive || !revoluteJointNodes) return;
-    for (const auto& node : *revoluteJointNodes) {
+    if (!bActive || !nodes) return;
+    for (const auto& node : *nodes) {
         if (!node->revoluteJoint->bInited)
             setUp(*node);
         else if (node->revoluteJoint->pivotJoint != ph::JointId{})

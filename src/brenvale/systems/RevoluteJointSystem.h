@@ -5,9 +5,7 @@
 #include <string>
 
 #include "brenvale/node/RevoluteJointNode.h"
-#include "platform/ecs/Engine.h"
-#include "platform/ecs/NodeList.h"
-#include "platform/ecs/System.h"
+#include "brenvale/systems/SubscribingSystem.h"
 #include "platform/physics/World.h"
 
 namespace brenvale::utils {
@@ -20,10 +18,9 @@ namespace brenvale::systems {
 // the joint point afterwards, and ends the joint for good (queueing the joint entity, and its support, for
 // removal) once one of its bodies has left the world. A pin over one movable body gets an invisible static
 // support body to turn about.
-class RevoluteJointSystem : public platform::ecs::System {
+class RevoluteJointSystem : public SubscribingSystem<node::RevoluteJointNode> {
 public:
     using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
-    using NodePtr = std::shared_ptr<node::RevoluteJointNode>;
 
     // Appended to the joint entity's id to name its support entity.
     static constexpr const char* kSupportSuffix = "_jointSupportRuntimeCreatedEntity";
@@ -32,9 +29,6 @@ public:
 
     RevoluteJointSystem(std::shared_ptr<utils::GameConfig> config,
                         std::shared_ptr<platform::ecs::Engine> engine);
-    ~RevoluteJointSystem() override;
-    RevoluteJointSystem(const RevoluteJointSystem&) = delete;
-    RevoluteJointSystem& operator=(const RevoluteJointSystem&) = delete;
 
     void addToEngine(platform::ecs::Engine& engine) override;
     void removeFromEngine(platform::ecs::Engine& engine) override;
@@ -48,12 +42,13 @@ public:
     std::shared_ptr<utils::GameConfig> config;
     platform::physics::World* world = nullptr;
     std::shared_ptr<platform::ecs::Engine> engine;
-    std::shared_ptr<platform::ecs::NodeList<node::RevoluteJointNode>> revoluteJointNodes;
     // Queues an entity for removal at the end of the frame: the application's collectEntity; without an
     // application the entity leaves the engine at once.
     std::function<void(const EntityPtr&)> collect;
 
 private:
+    // A node's arrival does nothing: set-up waits for the first update, when every body has been built.
+    void nodeRemoved(const NodePtr& node) override;
     void setUp(node::RevoluteJointNode& node);
     void follow(node::RevoluteJointNode& node);
     void takeApart(node::RevoluteJointNode& node);

@@ -54,12 +54,6 @@ RigidBodySystem::RigidBodySystem(std::shared_ptr<utils::GameConfig> config,
                                  std::shared_ptr<platform::ecs::Engine> engine)
     : config(std::move(config)), engine(std::move(engine)) {}
 
-RigidBodySystem::~RigidBodySystem() {
-    if (!nodes) return;
-    nodes->nodeAdded.remove(this);
-    nodes->nodeRemoved.remove(this);
-}
-
 double RigidBodySystem::configNumber(const char* key, double fallback) const {
     if (!config || !config->gameConfig) return fallback;
     const double value = config->gameConfig->get(key).toNumber();
@@ -72,17 +66,11 @@ void RigidBodySystem::addToEngine(platform::ecs::Engine& engine) {
     // Chipmunk has one iteration count for velocities and positions together.
     world->setIterations(static_cast<int>(configNumber("vorel_velocityIterations", 4) +
                                           configNumber("vorel_positionIterations", 4)));
-    nodes = engine.getNodeList<node::RigidBodyNode>();
-    for (const auto& node : *nodes) setupBody(*node);
-    nodes->nodeAdded.add(this, [this](const NodePtr& node) { setupBody(*node); });
-    nodes->nodeRemoved.add(this, [this](const NodePtr& node) { removeBody(*node); });
+    SubscribingSystem::addToEngine(engine);
 }
 
 void RigidBodySystem::removeFromEngine(platform::ecs::Engine& engine) {
-    nodes->nodeAdded.remove(this);
-    engine.releaseNodeList<node::RigidBodyNode>();  // every departure takes its body out
-    nodes->nodeRemoved.remove(this);
-    nodes = nullptr;
+    SubscribingSystem::removeFromEngine(engine);  // every departure takes its body out
     world->clear();
 }
 

@@ -5,9 +5,7 @@
 
 #include "brenvale/components/SpriteRenderer.h"
 #include "brenvale/node/RigidBodyNode.h"
-#include "platform/ecs/Engine.h"
-#include "platform/ecs/NodeList.h"
-#include "platform/ecs/System.h"
+#include "brenvale/systems/SubscribingSystem.h"
 #include "platform/physics/World.h"
 
 namespace brenvale::utils {
@@ -19,16 +17,11 @@ namespace brenvale::systems {
 // Builds a body in the shared world for every entity with a RigidBody and a Transform, steps the world once
 // per frame by the application's fixed time step and copies each body's pose back into its Transform.
 // The Transform is read only when the body is built; afterwards the body leads.
-class RigidBodySystem : public platform::ecs::System {
+class RigidBodySystem : public SubscribingSystem<node::RigidBodyNode> {
 public:
-    using NodePtr = std::shared_ptr<node::RigidBodyNode>;
-
     // config: the vorel_ keys of its record; without one the world has no gravity and the solver 8
     // iterations.
     RigidBodySystem(std::shared_ptr<utils::GameConfig> config, std::shared_ptr<platform::ecs::Engine> engine);
-    ~RigidBodySystem() override;
-    RigidBodySystem(const RigidBodySystem&) = delete;
-    RigidBodySystem& operator=(const RigidBodySystem&) = delete;
 
     void addToEngine(platform::ecs::Engine& engine) override;
     void removeFromEngine(platform::ecs::Engine& engine) override;
@@ -43,9 +36,10 @@ public:
     std::shared_ptr<utils::GameConfig> config;
     platform::physics::World* world = nullptr;
     std::shared_ptr<platform::ecs::Engine> engine;
-    std::shared_ptr<platform::ecs::NodeList<node::RigidBodyNode>> nodes;
 
 private:
+    void nodeAdded(const NodePtr& node) override { setupBody(*node); }
+    void nodeRemoved(const NodePtr& node) override { removeBody(*node); }
     double configNumber(const char* key, double fallback) const;
 
     // By body index: the pose copy finds each entity's sprite without a search.

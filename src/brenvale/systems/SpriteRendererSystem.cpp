@@ -42,34 +42,22 @@ const platform::gpu::SpriteProgram& SpriteRendererSystem::program() {
     return state::gpu()->program;
 }
 
-void SpriteRendererSystem::addToEngine(platform::ecs::Engine& engine) {
-    nodes_ = engine.getNodeList<node::SpriteRendererNode>();
-    for (const auto& node : *nodes_) fileNode(node);
-    nodes_->nodeAdded.add(this, &SpriteRendererSystem::fileNode);
-    nodes_->nodeRemoved.add(this, &SpriteRendererSystem::unfileNode);
-}
-
 void SpriteRendererSystem::removeFromEngine(platform::ecs::Engine& engine) {
-    engine.releaseNodeList<node::SpriteRendererNode>();
-    if (nodes_) {
-        nodes_->nodeAdded.remove(this, &SpriteRendererSystem::fileNode);
-        nodes_->nodeRemoved.remove(this, &SpriteRendererSystem::unfileNode);
-        nodes_.reset();
-    }
+    SubscribingSystem::removeFromEngine(engine);
     for (std::size_t layer = 0; layer < spriteList.size(); ++layer) {
         for (auto& entry : spriteList[layer]) entry.clear();
         spriteListLength[layer] = 0;
     }
 }
 
-void SpriteRendererSystem::fileNode(const NodePtr& node) {
+void SpriteRendererSystem::nodeAdded(const NodePtr& node) {
     auto& sprite = *node->display;
     sprite.localCOM() = {};
     addNodeToSpriteList(node);
     if (sprite.layer) sprite.layer->node = node;
 }
 
-void SpriteRendererSystem::unfileNode(const NodePtr& node) {
+void SpriteRendererSystem::nodeRemoved(const NodePtr& node) {
     auto& sprite = *node->display;
     removeNodeFromSpriteList(node);
     if (sprite.layer) sprite.layer->node.reset();

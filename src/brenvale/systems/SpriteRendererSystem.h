@@ -8,8 +8,7 @@
 #include "brenvale/components/Viewport.h"
 #include "brenvale/node/SpriteRendererNode.h"
 #include "brenvale/systems/SpriteListEntry.h"
-#include "platform/ecs/Engine.h"
-#include "platform/ecs/System.h"
+#include "brenvale/systems/SubscribingSystem.h"
 
 namespace platform::gpu {
 class Context;
@@ -26,10 +25,9 @@ namespace brenvale::systems {
 // The lists, the batch and the GPU resources are statics made at the first construction and
 // kept for the run; a new system object (one per state) only takes the GPU context again.
 // The frame update does nothing: the viewport system calls render once per camera.
-class SpriteRendererSystem : public platform::ecs::System {
+class SpriteRendererSystem : public SubscribingSystem<node::SpriteRendererNode> {
 public:
     using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
-    using NodePtr = std::shared_ptr<node::SpriteRendererNode>;
     using Transform = components::Transform;
     using SpriteRenderer = components::SpriteRenderer;
     using Viewport = components::Viewport;
@@ -45,7 +43,6 @@ public:
     // lists and GPU resources.
     SpriteRendererSystem();
 
-    void addToEngine(platform::ecs::Engine& engine) override;
     void removeFromEngine(platform::ecs::Engine& engine) override;
 
     // Per layer, spriteListMaxLength entries; the first spriteListLength[layer] are in use, in draw order.
@@ -98,10 +95,8 @@ public:
     static int batchLength();
 
 private:
-    void fileNode(const NodePtr& node);
-    void unfileNode(const NodePtr& node);
-
-    std::shared_ptr<platform::ecs::NodeList<node::SpriteRendererNode>> nodes_;
+    void nodeAdded(const NodePtr& node) override;
+    void nodeRemoved(const NodePtr& node) override;
 };
 
 }  // namespace brenvale::systems

@@ -60,26 +60,6 @@ void checkSelectedTile(const TileMapSystem::EntityPtr& entity, int32_t TileMapDa
 
 }  // namespace
 
-TileMapSystem::~TileMapSystem() {
-    if (!nodes_) return;
-    nodes_->nodeAdded.remove(this);
-    nodes_->nodeRemoved.remove(this);
-}
-
-void TileMapSystem::addToEngine(platform::ecs::Engine& engine) {
-    nodes_ = engine.getNodeList<node::TileMapNode>();
-    for (const auto& node : *nodes_) nodeAdded(node);
-    nodes_->nodeAdded.add(this, [this](const NodePtr& node) { nodeAdded(node); });
-    nodes_->nodeRemoved.add(this, [this](const NodePtr& node) { nodeRemoved(node); });
-}
-
-void TileMapSystem::removeFromEngine(platform::ecs::Engine& engine) {
-    nodes_->nodeAdded.remove(this);
-    engine.releaseNodeList<node::TileMapNode>();  // every node leaves through nodeRemoved
-    nodes_->nodeRemoved.remove(this);
-    nodes_.reset();
-}
-
 void TileMapSystem::nodeAdded(const NodePtr& node) {
     SpriteRenderer& sprite = *node->spriteRenderer;
     sprite.visible = false;

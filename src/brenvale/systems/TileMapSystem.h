@@ -7,9 +7,7 @@
 #include "brenvale/node/TileMapNode.h"
 #include "brenvale/objects/RenderData.h"
 #include "brenvale/objects/TileMapData.h"
-#include "platform/ecs/Engine.h"
-#include "platform/ecs/NodeList.h"
-#include "platform/ecs/System.h"
+#include "brenvale/systems/SubscribingSystem.h"
 
 namespace brenvale::utils {
 class AssetManager;
@@ -21,10 +19,9 @@ namespace brenvale::systems {
 // are the tiles) and gives the tile size (its width). All cells go into GPU buffers when a map
 // is filed or its updateTileMapSignal is raised; each drawing pass draws only the cells in the
 // camera's window, in the sprite's turn. The frame update does nothing.
-class TileMapSystem : public platform::ecs::System {
+class TileMapSystem : public SubscribingSystem<node::TileMapNode> {
 public:
     using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
-    using NodePtr = std::shared_ptr<node::TileMapNode>;
 
     // Floats a vertex in the built list: (x, y, 0, u, v, 1).
     static constexpr int floatsPerVertex = 6;
@@ -36,14 +33,6 @@ public:
         int left = 0, right = 0, top = 0, bottom = 0;
         bool operator==(const Window&) const = default;
     };
-
-    TileMapSystem() = default;
-    ~TileMapSystem() override;
-    TileMapSystem(const TileMapSystem&) = delete;
-    TileMapSystem& operator=(const TileMapSystem&) = delete;
-
-    void addToEngine(platform::ecs::Engine& engine) override;
-    void removeFromEngine(platform::ecs::Engine& engine) override;
 
     // The selected tile column (row) of the entity's map brought down to side, the square root
     // of the tile set's frame count cut to a whole number, when it lies above it.
@@ -76,10 +65,8 @@ public:
     static std::optional<Window> window(const Grid& grid, const View& view);
 
 private:
-    void nodeAdded(const NodePtr& node);
-    void nodeRemoved(const NodePtr& node);
-
-    std::shared_ptr<platform::ecs::NodeList<node::TileMapNode>> nodes_;
+    void nodeAdded(const NodePtr& node) override;
+    void nodeRemoved(const NodePtr& node) override;
 };
 
 }  // namespace brenvale::systems

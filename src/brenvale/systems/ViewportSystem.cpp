@@ -25,36 +25,30 @@ ViewportSystem::ViewportSystem(platform::host::Host* container, std::shared_ptr<
 }
 
 void ViewportSystem::addToEngine(platform::ecs::Engine& engine) {
-    pnodes = engine.getNodeList<node::ViewportNode>();
     if (!rnodes) rnodes = engine.getNodeList<node::SpriteRendererNode>();
-    for (const auto& node : *pnodes) viewportAdded(node);
-    pnodes->nodeAdded.add(this, &ViewportSystem::viewportAdded);
-    pnodes->nodeRemoved.add(this, &ViewportSystem::viewportRemoved);
+    SubscribingSystem::addToEngine(engine);
 }
 
 void ViewportSystem::removeFromEngine(platform::ecs::Engine& engine) {
     for (auto& layer : spriteList)
         for (auto& entry : layer) entry.clear();
-    if (pnodes) pnodes->nodeAdded.remove(this, &ViewportSystem::viewportAdded);
-    engine.releaseNodeList<node::ViewportNode>();
-    if (pnodes) pnodes->nodeRemoved.remove(this, &ViewportSystem::viewportRemoved);
-    pnodes.reset();
+    SubscribingSystem::removeFromEngine(engine);
     rnodes.reset();
 }
 
-void ViewportSystem::viewportAdded(const std::shared_ptr<node::ViewportNode>& node) {
+void ViewportSystem::nodeAdded(const NodePtr& node) {
     // The camera's own sprite marks it in the editor; the game never shows it.
     if (const auto sprite = node->entity->get<components::SpriteRenderer>()) sprite->visible = false;
     instantiateViewport(*node->viewport);
 }
 
-void ViewportSystem::viewportRemoved(const std::shared_ptr<node::ViewportNode>& node) {
+void ViewportSystem::nodeRemoved(const NodePtr& node) {
     deinstantiateViewport(*node->viewport);
 }
 
 void ViewportSystem::update(double time) {
-    if (!bActive || !pnodes) return;
-    for (const auto& node : *pnodes) display(*node->transform, *node->viewport, node->entity);
+    if (!bActive || !nodes) return;
+    for (const auto& node : *nodes) display(*node->transform, *node->viewport, node->entity);
 }
 
 void ViewportSystem::instantiateViewport(Viewport& viewport) {

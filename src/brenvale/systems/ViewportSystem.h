@@ -10,8 +10,7 @@
 #include "brenvale/node/SpriteRendererNode.h"
 #include "brenvale/node/ViewportNode.h"
 #include "brenvale/systems/SpriteListEntry.h"
-#include "platform/ecs/Engine.h"
-#include "platform/ecs/System.h"
+#include "brenvale/systems/SubscribingSystem.h"
 
 namespace platform::gpu {
 class Context;
@@ -35,7 +34,7 @@ namespace brenvale::systems {
 //
 // It also carries named drawing and culling variants ("renderMethod_" / "cullingMethod_" +
 // the name a RenderMethod or CullingMethod holds); the frame never calls them.
-class ViewportSystem : public platform::ecs::System {
+class ViewportSystem : public SubscribingSystem<node::ViewportNode> {
 public:
     using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
     using Transform = components::Transform;
@@ -85,7 +84,6 @@ public:
     bool bActive = true;
     std::shared_ptr<utils::GameConfig> config;
     platform::host::Host* container;
-    std::shared_ptr<platform::ecs::NodeList<node::ViewportNode>> pnodes;
     // Read by the variants only.
     std::shared_ptr<platform::ecs::NodeList<node::SpriteRendererNode>> rnodes;
     std::shared_ptr<platform::gpu::Context> context;
@@ -95,8 +93,8 @@ public:
     static std::vector<int> spriteListLength;
 
 private:
-    void viewportAdded(const std::shared_ptr<node::ViewportNode>& node);
-    void viewportRemoved(const std::shared_ptr<node::ViewportNode>& node);
+    void nodeAdded(const NodePtr& node) override;
+    void nodeRemoved(const NodePtr& node) override;
     void buildViewMatrices(double cameraX, double cameraY, Viewport& viewport);
     // Steps of the drawing variants.
     void beginPicture(const Transform& camera, Viewport& viewport);

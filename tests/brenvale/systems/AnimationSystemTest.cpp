@@ -350,7 +350,7 @@ TEST_F(AnimationSystemTest, DepartureAndRemovalUnsubscribeTheSwitchHandler) {
     EXPECT_EQ(animation->switchSignal.numListeners(), 1u);
     engine.removeSystem(system);
     EXPECT_EQ(animation->switchSignal.numListeners(), 0u);
-    EXPECT_EQ(system->pnodes, nullptr);
+    EXPECT_EQ(system->nodes, nullptr);
     animation->switchSignal.dispatch(entity, "on/off");
     EXPECT_FALSE(animation->bPaused);
 }

@@ -85,7 +85,7 @@ protected:
         host->pumpEvents();
     }
 
-    InputHandler& in() { return *system->pnodes->head()->inputHandler; }
+    InputHandler& in() { return *system->nodes->head()->inputHandler; }
     void tick(int n = 1) {
         for (int i = 0; i < n; ++i) engine.update(BrenApp::timeStep);
     }
@@ -416,7 +416,7 @@ TEST_F(InputSystemTest, WithoutRecordInputIsDropped) {
     host->injectTouchDown(0, 1, 1);
     host->injectPhoneKey(PhoneKey::Search);
     tick();
-    EXPECT_TRUE(system->pnodes->empty());
+    EXPECT_TRUE(system->nodes->empty());
 }
 
 TEST_F(InputSystemTest, RemovalDetachesFromTheHostAndANewSystemStartsFresh) {
@@ -426,7 +426,7 @@ TEST_F(InputSystemTest, RemovalDetachesFromTheHostAndANewSystemStartsFresh) {
     std::vector<uint32_t> searches;
     old.mobileKeyDownSignal.add(this, [&](uint32_t c) { searches.push_back(c); });
     engine.removeSystem(system);
-    EXPECT_EQ(system->pnodes, nullptr);
+    EXPECT_EQ(system->nodes, nullptr);
     EXPECT_EQ(host->keyDownSignal.numListeners(), 0u);
     EXPECT_EQ(host->touchBeginSignal.numListeners(), 0u);
     EXPECT_EQ(host->phoneKeySignal.numListeners(), 0u);

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "brenvale/systems/SubscribingSystem.h"
 #include "game/nodes/CollectableReceiverNode.h"
-#include "game/systems/custom/SubscribingSystem.h"
 
 namespace game::systems::custom {
 
@@ -11,7 +11,8 @@ namespace game::systems::custom {
 // the first entry naming the collectable's type, the pickup plays its effect and sound, the collectable
 // is queued for removal, and the two bodies pass through each other for the step. Runs inside the
 // physics step's pre-contact decision; allocates nothing.
-class CollectableReceiverSystem : public SubscribingSystem<nodes::CollectableReceiverNode> {
+class CollectableReceiverSystem
+    : public brenvale::systems::SubscribingSystem<nodes::CollectableReceiverNode> {
 public:
     using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
 

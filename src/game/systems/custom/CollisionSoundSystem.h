@@ -2,15 +2,15 @@
 
 #include <memory>
 
+#include "brenvale/systems/SubscribingSystem.h"
 #include "game/nodes/CollisionSoundNode.h"
-#include "game/systems/custom/SubscribingSystem.h"
 
 namespace game::systems::custom {
 
 // Plays a body's collision sound when, during a contact, its velocity after the solver differs from the
 // one recorded after the previous frame's step by more than the threshold. Records the velocities once
 // per frame, after the physics step; the contact handler allocates nothing.
-class CollisionSoundSystem : public SubscribingSystem<nodes::CollisionSoundNode> {
+class CollisionSoundSystem : public brenvale::systems::SubscribingSystem<nodes::CollisionSoundNode> {
 public:
     using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
 

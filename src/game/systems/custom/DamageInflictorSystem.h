@@ -2,15 +2,15 @@
 
 #include <memory>
 
+#include "brenvale/systems/SubscribingSystem.h"
 #include "game/nodes/DamageInflictorNode.h"
-#include "game/systems/custom/SubscribingSystem.h"
 
 namespace game::systems::custom {
 
 // Turns the ongoing contacts of inflictors into damage requests to the receivers they touch, both ways
 // when both entities inflict, and records each inflictor's velocity once per frame, after the physics
 // step, for the "contact" damage of the next step.
-class DamageInflictorSystem : public SubscribingSystem<nodes::DamageInflictorNode> {
+class DamageInflictorSystem : public brenvale::systems::SubscribingSystem<nodes::DamageInflictorNode> {
 public:
     using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "brenvale/objects/DamageTypes.h"
+#include "brenvale/systems/SubscribingSystem.h"
 #include "game/nodes/DamageReceiverNode.h"
-#include "game/systems/custom/SubscribingSystem.h"
 
 namespace game::systems::custom {
 
@@ -13,7 +13,7 @@ namespace game::systems::custom {
 // of the two factors ("contact": times the inflictor's change of velocity during the step) and plays the
 // pair's effects and sounds; without contact only the given list's factors count. Runs inside the
 // physics step, so a death and what it sets off happen inside the contact; allocates nothing.
-class DamageReceiverSystem : public SubscribingSystem<nodes::DamageReceiverNode> {
+class DamageReceiverSystem : public brenvale::systems::SubscribingSystem<nodes::DamageReceiverNode> {
 public:
     using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
     using DamageTypesPtr = std::shared_ptr<const brenvale::objects::DamageTypes>;

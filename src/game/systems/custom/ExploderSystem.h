@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "brenvale/systems/SubscribingSystem.h"
 #include "game/nodes/ExploderNode.h"
-#include "game/systems/custom/SubscribingSystem.h"
 
 namespace game::systems::custom {
 
@@ -12,7 +12,7 @@ namespace game::systems::custom {
 // gets the effect and the sound, and, if it receives damage, the exploder's damage types. The blast
 // runs inside the death that caused it, so one set off by another completes before the outer one
 // goes on; an exploder blows up at most once per life, so a chain always ends.
-class ExploderSystem : public SubscribingSystem<nodes::ExploderNode> {
+class ExploderSystem : public brenvale::systems::SubscribingSystem<nodes::ExploderNode> {
 public:
     using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
 

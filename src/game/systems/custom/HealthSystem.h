@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "brenvale/systems/SubscribingSystem.h"
 #include "game/nodes/HealthNode.h"
-#include "game/systems/custom/SubscribingSystem.h"
 
 namespace game::systems::custom {
 
@@ -11,7 +11,7 @@ namespace game::systems::custom {
 // that leaves the health at or below 0 signals death, plays the kill effect and sound and, with bKill,
 // queues the entity for removal. Works on signals only. Its handler may be entered again from a
 // listener (a death that deals damage); every call works on the Health of the entity it was given.
-class HealthSystem : public SubscribingSystem<nodes::HealthNode> {
+class HealthSystem : public brenvale::systems::SubscribingSystem<nodes::HealthNode> {
 public:
     using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
 

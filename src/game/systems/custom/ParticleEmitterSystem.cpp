@@ -63,23 +63,16 @@ const std::map<std::string, ParticleEmitterSystem::Spawn>& ParticleEmitterSystem
 }
 
 void ParticleEmitterSystem::addToEngine(platform::ecs::Engine& engine) {
-    emitters = BrenApp::standardNodeSetup<EmitterNode>(
-        this, [this](std::shared_ptr<EmitterNode> node) { emitterAdded(node); },
-        [this](std::shared_ptr<EmitterNode> node) { emitterRemoved(node); });
+    SubscribingSystem::addToEngine(engine);
     particles = engine.getNodeList<ParticleNode>();
 }
 
 void ParticleEmitterSystem::removeFromEngine(platform::ecs::Engine& engine) {
-    if (!emitters) return;
-    // Reports every emitter as gone, which disconnects its switch command.
-    engine.releaseNodeList<EmitterNode>();
-    emitters->nodeAdded.remove(this);
-    emitters->nodeRemoved.remove(this);
-    emitters = nullptr;
+    SubscribingSystem::removeFromEngine(engine);  // every departure disconnects its switch command
     particles = nullptr;
 }
 
-void ParticleEmitterSystem::emitterAdded(const std::shared_ptr<EmitterNode>& node) {
+void ParticleEmitterSystem::nodeAdded(const NodePtr& node) {
     node->particleEmitter->switchSignal.add(
         this, [](const std::shared_ptr<platform::ecs::Entity>& entity, const std::string& command) {
             if (command != "on/off") return;
@@ -88,15 +81,15 @@ void ParticleEmitterSystem::emitterAdded(const std::shared_ptr<EmitterNode>& nod
         });
 }
 
-void ParticleEmitterSystem::emitterRemoved(const std::shared_ptr<EmitterNode>& node) {
+void ParticleEmitterSystem::nodeRemoved(const NodePtr& node) {
     node->particleEmitter->switchSignal.remove(this);
 }
 
 void ParticleEmitterSystem::update(double) {
-    if (!emitters || !particles) return;
+    if (!nodes || !particles) return;
     const double step = BrenApp::timeStep;
     const auto& table = spawns();
-    for (const auto node : *emitters) {
+    for (const auto node : *nodes) {
         auto& emitter = *node->particleEmitter;
         if (!emitter.bEnabled) continue;
         emitter.setTimer(emitter.timer() - step);

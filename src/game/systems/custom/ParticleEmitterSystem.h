@@ -5,29 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "brenvale/systems/SubscribingSystem.h"
 #include "game/nodes/ParticleEmitterNode.h"
 #include "game/nodes/ParticleNode.h"
-#include "platform/ecs/Engine.h"
 #include "platform/ecs/NodeList.h"
-#include "platform/ecs/System.h"
 #include "platform/reflect/Record.h"
 
 namespace game::systems::custom {
 
 // Spawns particles from the enabled emitters, at most one per emitter and frame, then runs
 // every particle's update, the effect catalogue's included. Answers the emitters' "on/off".
-class ParticleEmitterSystem : public platform::ecs::System {
+class ParticleEmitterSystem : public brenvale::systems::SubscribingSystem<nodes::ParticleEmitterNode> {
 public:
     using EmitterNode = nodes::ParticleEmitterNode;
     using ParticleNode = nodes::ParticleNode;
     using Spawn = void (*)(EmitterNode& emitter);
 
     static constexpr const char* kSpawnPrefix = "initParticle_";
-
-    ParticleEmitterSystem() = default;
-    ~ParticleEmitterSystem() override = default;
-    ParticleEmitterSystem(const ParticleEmitterSystem&) = delete;
-    ParticleEmitterSystem& operator=(const ParticleEmitterSystem&) = delete;
 
     void addToEngine(platform::ecs::Engine& engine) override;
     void removeFromEngine(platform::ecs::Engine& engine) override;
@@ -50,12 +44,11 @@ public:
     static void updateParticle_default(ParticleNode& node);
     static void updateParticle_whirpool(ParticleNode& node);
 
-    std::shared_ptr<platform::ecs::NodeList<EmitterNode>> emitters;
     std::shared_ptr<platform::ecs::NodeList<ParticleNode>> particles;
 
 private:
-    void emitterAdded(const std::shared_ptr<EmitterNode>& node);
-    void emitterRemoved(const std::shared_ptr<EmitterNode>& node);
+    void nodeAdded(const NodePtr& node) override;
+    void nodeRemoved(const NodePtr& node) override;
 };
 
 }  // namespace game::systems::custom

@@ -11,29 +11,14 @@ namespace game::systems::gui {
 using brenvale::components::SpriteRenderer;
 using components::gui::Button;
 
-void ButtonSystem::addToEngine(platform::ecs::Engine& engine) {
-    nodes = engine.getNodeList<Node>();
-    for (const auto& node : *nodes) nodeAdded(node);
-    nodes->nodeAdded.add(this, &ButtonSystem::nodeAdded);
-    nodes->nodeRemoved.add(this, &ButtonSystem::nodeRemoved);
-}
-
-void ButtonSystem::removeFromEngine(platform::ecs::Engine& engine) {
-    if (!nodes) return;
-    nodes->nodeAdded.remove(this, &ButtonSystem::nodeAdded);
-    engine.releaseNodeList<Node>();  // each departure stops its listening
-    nodes->nodeRemoved.remove(this, &ButtonSystem::nodeRemoved);
-    nodes = nullptr;
-}
-
-void ButtonSystem::nodeAdded(const std::shared_ptr<Node>& node) {
+void ButtonSystem::nodeAdded(const NodePtr& node) {
     auto& button = *node->button;
     if (!button.asset && node->display->drawable) button.asset = node->display->drawable->asset;
     button.changedSignal.add(this, &changedHandler);
     changedHandler(node->entity);
 }
 
-void ButtonSystem::nodeRemoved(const std::shared_ptr<Node>& node) {
+void ButtonSystem::nodeRemoved(const NodePtr& node) {
     node->button->changedSignal.remove(this);
 }
 

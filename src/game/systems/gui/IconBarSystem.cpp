@@ -13,29 +13,14 @@ using brenvale::systems::SpriteRendererSystem;
 using brenvale::utils::AssetManager;
 using components::gui::IconBar;
 
-void IconBarSystem::addToEngine(platform::ecs::Engine& engine) {
-    nodes = engine.getNodeList<Node>();
-    for (const auto& node : *nodes) nodeAdded(node);
-    nodes->nodeAdded.add(this, &IconBarSystem::nodeAdded);
-    nodes->nodeRemoved.add(this, &IconBarSystem::nodeRemoved);
-}
-
-void IconBarSystem::removeFromEngine(platform::ecs::Engine& engine) {
-    if (!nodes) return;
-    nodes->nodeAdded.remove(this, &IconBarSystem::nodeAdded);
-    engine.releaseNodeList<Node>();  // each departure stops its listening
-    nodes->nodeRemoved.remove(this, &IconBarSystem::nodeRemoved);
-    nodes = nullptr;
-}
-
-void IconBarSystem::nodeAdded(const std::shared_ptr<Node>& node) {
+void IconBarSystem::nodeAdded(const NodePtr& node) {
     const auto& drawable = node->display->drawable;
     node->iconBar->asset = drawable ? drawable->asset : std::string();
     node->display->renderSignal().add(this, &renderHandler);
     node->display->visible = false;
 }
 
-void IconBarSystem::nodeRemoved(const std::shared_ptr<Node>& node) {
+void IconBarSystem::nodeRemoved(const NodePtr& node) {
     node->display->renderSignal().remove(this);
 }
 

@@ -2,27 +2,18 @@
 
 #include <memory>
 
+#include "brenvale/systems/SubscribingSystem.h"
 #include "game/nodes/IconBarNode.h"
-#include "platform/ecs/Engine.h"
-#include "platform/ecs/NodeList.h"
-#include "platform/ecs/System.h"
 
 namespace game::systems::gui {
 
 // Draws each icon bar as a row of icons when its sprite's turn comes in the drawing pass;
 // the sprite itself is hidden, so it must carry forceDraw for the turn to come. The icons are
 // frame 0 of the asset's labels "on" and "off". The frame update does nothing.
-class IconBarSystem : public platform::ecs::System {
+class IconBarSystem : public brenvale::systems::SubscribingSystem<nodes::IconBarNode> {
 public:
     using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
     using Node = nodes::IconBarNode;
-
-    IconBarSystem() = default;
-    IconBarSystem(const IconBarSystem&) = delete;
-    IconBarSystem& operator=(const IconBarSystem&) = delete;
-
-    void addToEngine(platform::ecs::Engine& engine) override;
-    void removeFromEngine(platform::ecs::Engine& engine) override;
 
     // The row starts at the transform's x, shifted left for "right" and "center" by the width
     // of the drawable the sprite holds at this moment (not scaled); each next icon lies its
@@ -30,11 +21,9 @@ public:
     // in place again, holding the icon drawn last. An icon whose drawable is missing is skipped.
     static void renderHandler(const EntityPtr& entity, const EntityPtr& viewportEntity);
 
-    std::shared_ptr<platform::ecs::NodeList<Node>> nodes;
-
 private:
-    void nodeAdded(const std::shared_ptr<Node>& node);
-    void nodeRemoved(const std::shared_ptr<Node>& node);
+    void nodeAdded(const NodePtr& node) override;
+    void nodeRemoved(const NodePtr& node) override;
 };
 
 }  // namespace game::systems::gui

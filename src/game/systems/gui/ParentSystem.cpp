@@ -12,26 +12,11 @@ using brenvale::components::EditorProperties;
 using brenvale::components::SpriteRenderer;
 using brenvale::components::Transform;
 
-void ParentSystem::addToEngine(platform::ecs::Engine& engine) {
-    nodes = engine.getNodeList<Node>();
-    for (const auto& node : *nodes) nodeAdded(node);
-    nodes->nodeAdded.add(this, &ParentSystem::nodeAdded);
-    nodes->nodeRemoved.add(this, &ParentSystem::nodeRemoved);
-}
-
-void ParentSystem::removeFromEngine(platform::ecs::Engine& engine) {
-    if (!nodes) return;
-    nodes->nodeAdded.remove(this, &ParentSystem::nodeAdded);
-    engine.releaseNodeList<Node>();  // each departure resets its link
-    nodes->nodeRemoved.remove(this, &ParentSystem::nodeRemoved);
-    nodes = nullptr;
-}
-
-void ParentSystem::nodeAdded(const std::shared_ptr<Node>& node) {
+void ParentSystem::nodeAdded(const NodePtr& node) {
     node->parent->dAlpha = node->display->alpha;
 }
 
-void ParentSystem::nodeRemoved(const std::shared_ptr<Node>& node) {
+void ParentSystem::nodeRemoved(const NodePtr& node) {
     node->parent->inited = false;
     node->parent->link = nullptr;
 }

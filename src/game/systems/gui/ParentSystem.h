@@ -2,10 +2,8 @@
 
 #include <memory>
 
+#include "brenvale/systems/SubscribingSystem.h"
 #include "game/nodes/ParentNode.h"
-#include "platform/ecs/Engine.h"
-#include "platform/ecs/NodeList.h"
-#include "platform/ecs/System.h"
 
 namespace game::systems::gui {
 
@@ -16,24 +14,16 @@ namespace game::systems::gui {
 //
 // Only an entity with Transform and SpriteRenderer, other than the child itself, can be a
 // parent; an empty parent_id names none (the input entity carries the empty id).
-class ParentSystem : public platform::ecs::System {
+class ParentSystem : public brenvale::systems::SubscribingSystem<nodes::ParentNode> {
 public:
     using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
     using Node = nodes::ParentNode;
 
-    ParentSystem() = default;
-    ParentSystem(const ParentSystem&) = delete;
-    ParentSystem& operator=(const ParentSystem&) = delete;
-
-    void addToEngine(platform::ecs::Engine& engine) override;
-    void removeFromEngine(platform::ecs::Engine& engine) override;
     void update(double time) override;
 
-    std::shared_ptr<platform::ecs::NodeList<Node>> nodes;
-
 private:
-    void nodeAdded(const std::shared_ptr<Node>& node);
-    void nodeRemoved(const std::shared_ptr<Node>& node);
+    void nodeAdded(const NodePtr& node) override;
+    void nodeRemoved(const NodePtr& node) override;
     void search(Node& node) const;
     static void follow(Node& node);
 };

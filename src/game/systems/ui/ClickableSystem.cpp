@@ -10,20 +10,15 @@ std::weak_ptr<platform::ecs::Entity> ClickableSystem::topMost_;
 
 void ClickableSystem::addToEngine(platform::ecs::Engine& engine) {
     inputNodes = engine.getNodeList<brenvale::node::InputNode>();
-    nodes = engine.getNodeList<Node>();
-    for (const auto& node : *nodes) nodeAdded(node);
-    nodes->nodeAdded.add(this, &ClickableSystem::nodeAdded);
+    SubscribingSystem::addToEngine(engine);
 }
 
 void ClickableSystem::removeFromEngine(platform::ecs::Engine& engine) {
-    if (!nodes) return;
-    nodes->nodeAdded.remove(this, &ClickableSystem::nodeAdded);
-    engine.releaseNodeList<Node>();
-    nodes = nullptr;
+    SubscribingSystem::removeFromEngine(engine);
     inputNodes = nullptr;
 }
 
-void ClickableSystem::nodeAdded(const std::shared_ptr<Node>& node) {
+void ClickableSystem::nodeAdded(const NodePtr& node) {
     node->clickable->state = Clickable::kOut;
 }
 

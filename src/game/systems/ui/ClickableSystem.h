@@ -4,10 +4,9 @@
 #include <string>
 
 #include "brenvale/node/InputNode.h"
+#include "brenvale/systems/SubscribingSystem.h"
 #include "game/nodes/ClickableNode.h"
-#include "platform/ecs/Engine.h"
 #include "platform/ecs/NodeList.h"
-#include "platform/ecs/System.h"
 
 namespace game::systems::ui {
 
@@ -17,7 +16,7 @@ namespace game::systems::ui {
 // The hit-test pass runs on every frame while the pointer is down, and on every frame before
 // the input record's first press or release; topMost keeps the result of the last pass while
 // the pointer is up, so game code can tell a press on a button from a touch on the field.
-class ClickableSystem : public platform::ecs::System {
+class ClickableSystem : public brenvale::systems::SubscribingSystem<nodes::ClickableNode> {
 public:
     using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
     using Node = nodes::ClickableNode;
@@ -25,10 +24,6 @@ public:
     // The pointer hits a box when it, or one of the four points this far off diagonally, lies
     // strictly inside: a fingertip is not a point.
     static constexpr double kFingerReach = 10;
-
-    ClickableSystem() = default;
-    ClickableSystem(const ClickableSystem&) = delete;
-    ClickableSystem& operator=(const ClickableSystem&) = delete;
 
     void addToEngine(platform::ecs::Engine& engine) override;
     void removeFromEngine(platform::ecs::Engine& engine) override;
@@ -52,11 +47,10 @@ public:
     // While false the frame update does nothing and topMost keeps its value.
     bool bActive = true;
 
-    std::shared_ptr<platform::ecs::NodeList<Node>> nodes;
     std::shared_ptr<platform::ecs::NodeList<brenvale::node::InputNode>> inputNodes;
 
 private:
-    void nodeAdded(const std::shared_ptr<Node>& node);
+    void nodeAdded(const NodePtr& node) override;
 
     static std::weak_ptr<platform::ecs::Entity> topMost_;
 };

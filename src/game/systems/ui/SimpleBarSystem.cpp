@@ -24,22 +24,7 @@ std::shared_ptr<brenvale::objects::RenderData> frameOf(const brenvale::objects::
 
 }  // namespace
 
-void SimpleBarSystem::addToEngine(platform::ecs::Engine& engine) {
-    nodes = engine.getNodeList<Node>();
-    for (const auto& node : *nodes) nodeAdded(node);
-    nodes->nodeAdded.add(this, &SimpleBarSystem::nodeAdded);
-    nodes->nodeRemoved.add(this, &SimpleBarSystem::nodeRemoved);
-}
-
-void SimpleBarSystem::removeFromEngine(platform::ecs::Engine& engine) {
-    if (!nodes) return;
-    nodes->nodeAdded.remove(this, &SimpleBarSystem::nodeAdded);
-    engine.releaseNodeList<Node>();  // each departure stops its listening
-    nodes->nodeRemoved.remove(this, &SimpleBarSystem::nodeRemoved);
-    nodes = nullptr;
-}
-
-void SimpleBarSystem::nodeAdded(const std::shared_ptr<Node>& node) {
+void SimpleBarSystem::nodeAdded(const NodePtr& node) {
     auto& bar = *node->simpleBar;
     bar.initialScaleX = node->transform->scale_x;
     bar.initialScaleY = node->transform->scale_y;
@@ -56,7 +41,7 @@ void SimpleBarSystem::nodeAdded(const std::shared_ptr<Node>& node) {
     bar.updateSignal.add(this, &updateHandler);
 }
 
-void SimpleBarSystem::nodeRemoved(const std::shared_ptr<Node>& node) {
+void SimpleBarSystem::nodeRemoved(const NodePtr& node) {
     node->display->renderSignal().remove(this);
     node->simpleBar->updateSignal.remove(this);
 }

@@ -2,10 +2,8 @@
 
 #include <memory>
 
+#include "brenvale/systems/SubscribingSystem.h"
 #include "game/nodes/SimpleBarNode.h"
-#include "platform/ecs/Engine.h"
-#include "platform/ecs/NodeList.h"
-#include "platform/ecs/System.h"
 
 namespace game::systems::ui {
 
@@ -13,27 +11,18 @@ namespace game::systems::ui {
 // sprite's own drawing. Its pictures are frames 0 (background) and 1 (foreground) of the first
 // label of the sprite's asset; a bar whose asset has no second frame, or that was never
 // updated, shows only its sprite. The frame update does nothing.
-class SimpleBarSystem : public platform::ecs::System {
+class SimpleBarSystem : public brenvale::systems::SubscribingSystem<nodes::SimpleBarNode> {
 public:
     using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
     using Node = nodes::SimpleBarNode;
-
-    SimpleBarSystem() = default;
-    SimpleBarSystem(const SimpleBarSystem&) = delete;
-    SimpleBarSystem& operator=(const SimpleBarSystem&) = delete;
-
-    void addToEngine(platform::ecs::Engine& engine) override;
-    void removeFromEngine(platform::ecs::Engine& engine) override;
 
     // Sets the foreground's scale: value / maximum of the initial scale along the bar's axis.
     static void updateHandler(const EntityPtr& entity, double value, double maximum);
     static void renderHandler(const EntityPtr& entity, const EntityPtr& viewportEntity);
 
-    std::shared_ptr<platform::ecs::NodeList<Node>> nodes;
-
 private:
-    void nodeAdded(const std::shared_ptr<Node>& node);
-    void nodeRemoved(const std::shared_ptr<Node>& node);
+    void nodeAdded(const NodePtr& node) override;
+    void nodeRemoved(const NodePtr& node) override;
 };
 
 }  // namespace game::systems::ui
