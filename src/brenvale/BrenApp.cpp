@@ -205,8 +205,15 @@ void BrenApp::loadDocument(const pugi::xml_document* doc, bool setCurrent) {
 }
 
 void BrenApp::collectEntity(const EntityPtr& entity) {
-    const auto end = entitiesCollector.begin() + static_cast<ptrdiff_t>(entitiesCollectorLength);
-    if (std::find(entitiesCollector.begin(), end, entity) != end) return;
+    // A queued entity is queued once. Slots drained in this pass stay filled until the drain ends, so
+    // that an entity queued again from its own removal (a destruct that kills itself, a removal
+    // handler) is not drained twice; only one that has come back into the engine since its removal,
+    // for a new life, is queued anew.
+    for (size_t i = entitiesCollectorLength; i-- > 0;) {
+        if (entitiesCollector[i] != entity) continue;
+        if (i >= entitiesDrained || !engine->contains(entity)) return;
+        break;
+    }
     if (entitiesCollectorLength < entitiesCollector.size())
         entitiesCollector[entitiesCollectorLength] = entity;
     else
@@ -216,18 +223,24 @@ void BrenApp::collectEntity(const EntityPtr& entity) {
 
 void BrenApp::collectEntities(double) {
     // The count is read again at every step: entities queued by removal handlers go in this pass.
+    // Each entity is signalled, then removed; its slot is emptied with the others once all are done.
     for (size_t i = 0; i < entitiesCollectorLength; ++i) {
-        const EntityPtr entity = std::move(entitiesCollector[i]);
-        entitiesCollector[i] = nullptr;
+        const EntityPtr entity = entitiesCollector[i];
         entityRemovalSignal.dispatch(entity);
         DataOperations::removeEntity(*engine, entity);
+        entitiesDrained = i + 1;
     }
+    emptyRemovalQueue();
+}
+
+void BrenApp::emptyRemovalQueue() {
+    std::fill_n(entitiesCollector.begin(), entitiesCollectorLength, nullptr);
     entitiesCollectorLength = 0;
+    entitiesDrained = 0;
 }
 
 void BrenApp::collectAllEntities() {
-    for (size_t i = 0; i < entitiesCollectorLength; ++i) entitiesCollector[i] = nullptr;
-    entitiesCollectorLength = 0;
+    emptyRemovalQueue();
     const size_t count = engine->numEntities();
     for (size_t i = 0; i < count && engine->numEntities() > 0; ++i)
         DataOperations::removeEntity(*engine, engine->firstEntity());

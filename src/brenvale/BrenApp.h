@@ -111,6 +111,7 @@ private:
     void mobileKeyDown(platform::host::PhoneKey key);
     void collectEntities(double elapsed);
     void collectAllEntities();
+    void emptyRemovalQueue();
     void loadDocument(const pugi::xml_document* doc, bool setCurrent);
 
     std::string savesFile_;
@@ -122,6 +123,8 @@ private:
 
     std::vector<EntityPtr> entitiesCollector;
     size_t entitiesCollectorLength = 0;
+    // Slots below this one have been drained in the running drain; 0 outside a drain.
+    size_t entitiesDrained = 0;
     bool prevMusicState = false;
     bool prevSoundsState = false;
 };

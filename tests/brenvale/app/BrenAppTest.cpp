@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <pugixml.hpp>
 
 #include "AppFixture.h"
@@ -6,6 +8,7 @@
 #include "brenvale/components/Transform.h"
 #include "brenvale/scripts/MonoBehaviour.h"
 #include "brenvale/utils/DataOperations.h"
+#include "brenvale/utils/PrefabManager.h"
 #include "brenvale/utils/TickProvider.h"
 #include "platform/reflect/ClassBuilder.h"
 
@@ -29,14 +32,32 @@ public:
     }
 };
 
-EntityPtr scripted(const std::string& name) {
+// Runs the test's own code at its destruct.
+class OnDestruct : public brenvale::scripts::MonoBehaviour {
+    BV_REFLECT(OnDestruct)
+public:
+    std::function<void(MonoBehaviour&)> run;
+    void destruct() override {
+        if (run) run(*this);
+        MonoBehaviour::destruct();
+    }
+};
+
+EntityPtr scripted(const std::string& name,
+                   std::shared_ptr<brenvale::scripts::MonoBehaviour> script = std::make_shared<Leaver>()) {
     auto e = std::make_shared<platform::ecs::Entity>(name);
     e->add(std::make_shared<brenvale::components::Transform>());
     auto behaviour = std::make_shared<brenvale::components::Behaviour>();
-    behaviour->script->file = "test::Leaver";
-    behaviour->setScriptClass(std::make_shared<Leaver>());
+    behaviour->script->file = script->classInfo().name();
+    behaviour->setScriptClass(std::move(script));
     e->add(behaviour);
     return e;
+}
+
+EntityPtr withDestruct(const std::string& name, std::function<void(brenvale::scripts::MonoBehaviour&)> run) {
+    auto script = std::make_shared<OnDestruct>();
+    script->run = std::move(run);
+    return scripted(name, script);
 }
 
 }  // namespace
@@ -44,6 +65,12 @@ EntityPtr scripted(const std::string& name) {
 const platform::reflect::ClassInfo& Leaver::staticClass() {
     static const platform::reflect::ClassInfo info =
         platform::reflect::ClassBuilder<Leaver>("test::Leaver").base<MonoBehaviour>().build();
+    return info;
+}
+
+const platform::reflect::ClassInfo& OnDestruct::staticClass() {
+    static const platform::reflect::ClassInfo info =
+        platform::reflect::ClassBuilder<OnDestruct>("test::OnDestruct").base<MonoBehaviour>().build();
     return info;
 }
 
@@ -62,6 +89,59 @@ TEST_F(AppTest, TheRemovalQueueDrainsOnceAtTheEndOfTheFrame) {
     BrenApp::entityRemovalSignal.remove(ListenerKey(this));
     EXPECT_EQ(signalled, (std::vector<std::string>{"a", "b", "late"}));
     EXPECT_EQ(BrenApp::engine->numEntities(), 0u);
+}
+
+TEST_F(AppTest, AnEntityQueuedAgainFromItsOwnRemovalIsDrainedOnce) {
+    std::vector<std::string> signalled;
+    // Its destruct kills it again, and a removal handler queues whatever it is given.
+    const auto self = withDestruct("self", [](brenvale::scripts::MonoBehaviour& s) { s.kill(); });
+    BrenApp::engine->addEntity(self);
+    BrenApp::entityRemovalSignal.add(this, [&](EntityPtr e) {
+        signalled.push_back(e->name);
+        if (signalled.size() < 5) app->collectEntity(e);  // bounded, so that a fault shows as a count
+    });
+    app->collectEntity(self);
+    host->runFrames(2);
+    BrenApp::entityRemovalSignal.remove(ListenerKey(this));
+    EXPECT_EQ(signalled, (std::vector<std::string>{"self"}));
+    EXPECT_FALSE(BrenApp::engine->contains(self));
+}
+
+TEST_F(AppTest, AnInstanceTakenFromItsPoolDuringTheDrainStartsANewLife) {
+    platform::ecs::Signal<> frame;
+    bool built = false;
+    BrenApp::prefabManager->init(R"(<prefabs><prefab>
+        <component cclass="brenvale.components::Prefab" name="spark" precache="1"/>
+        <component cclass="brenvale.components::Transform"/></prefab></prefabs>)",
+                                 frame, {}, [&] { built = true; });
+    while (!built) frame.dispatch();
+    for (const bool killedAgain : {false, true}) {
+        SCOPED_TRACE(killedAgain ? "killed again in its new life" : "kept");
+        std::vector<EntityPtr> signalled;
+        const auto pooled = BrenApp::prefabManager->getFromPool("spark");
+        BrenApp::engine->addEntity(pooled);
+        EntityPtr reused;
+        // Removed after the pooled instance, whose removal queued it again: the destruct takes the
+        // instance just stacked back out of the pool.
+        const auto taker = withDestruct("taker", [&](brenvale::scripts::MonoBehaviour& s) {
+            reused = BrenApp::prefabManager->getFromPool("spark");
+            BrenApp::engine->addEntity(reused);
+            if (killedAgain) s.kill(reused);
+        });
+        BrenApp::engine->addEntity(taker);
+        BrenApp::entityRemovalSignal.add(this, [&](EntityPtr e) {
+            signalled.push_back(e);
+            if (e == pooled && signalled.size() < 5) app->collectEntity(pooled);
+        });
+        app->collectEntity(pooled);
+        app->collectEntity(taker);
+        host->runFrames(1);
+        BrenApp::entityRemovalSignal.remove(ListenerKey(this));
+        ASSERT_EQ(reused, pooled);
+        EXPECT_EQ(BrenApp::engine->contains(pooled), !killedAgain);
+        EXPECT_EQ(signalled.size(), killedAgain ? 3u : 2u);
+        app->changeState("test");
+    }
 }
 
 TEST_F(AppTest, MoreThanTheQueuesSlotsAreRemovedInOneFrame) {
