@@ -4,47 +4,12 @@
 #include <sys/wait.h>
 
 #include <regex>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "tools/PlaytestFixture.h"
+
+namespace playtest_test {
 namespace {
-
-namespace fs = std::filesystem;
-
-class Playtest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("playtest-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-        // The GL driver keeps allocations for the life of the process; they are not ours.
-        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path write(const std::string& name, const std::string& text) {
-        std::ofstream(dir / name) << text;
-        return dir / name;
-    }
-    static std::string read(const fs::path& path) {
-        std::ifstream in(path);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    int run(const std::string& arguments) {
-        const std::string command =
-            std::string(PLAYTEST) + " " + arguments + " 2>" + (dir / "stderr").string();
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    fs::path dir;
-};
 
 TEST_F(Playtest, LoadsADocumentFromAFileAndDumpsItsEntitiesInOrder) {
     const auto scene = write("scene.xml", R"(<level>
@@ -131,3 +96,4 @@ TEST_F(Playtest, AnErrorInsideTheRunExitsWithOne) {
 }
 
 }  // namespace
+}  // namespace playtest_test

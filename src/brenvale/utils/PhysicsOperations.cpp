@@ -1,12 +1,27 @@
 #include "brenvale/utils/PhysicsOperations.h"
 
+#include <iostream>
+
+#include "brenvale/utils/EntityLabel.h"
+
 namespace brenvale::utils {
 
 using platform::physics::Vec2;
 using platform::physics::World;
 
+namespace {
+
+// A body's data is its entity, alive while the body is (bodyData).
+void noticeOnStderr(std::uint64_t data, const std::string& what) {
+    const platform::ecs::Entity* entity = PhysicsOperations::entityFromData(data);
+    std::cerr << "physics: " << (entity ? entityLabel(*entity) : std::string("a body")) << ": " << what
+              << '\n';
+}
+
+}  // namespace
+
 World& PhysicsOperations::getWorld() {
-    static World world;
+    static World world(noticeOnStderr);
     return world;
 }
 

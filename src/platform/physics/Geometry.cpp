@@ -214,32 +214,39 @@ std::vector<Piece> piecesOf(const ShapeDef& shape) {
 }
 
 MassProperties massProperties(std::span<const Piece> pieces, std::span<const double> densities) {
-    std::vector<double> masses;
+    // Weighed by density relative to the densest piece, so that the centre and the spread of the mass stay
+    // well defined however small the densities are; the mass is scaled back once at the end.
+    const auto densityOf = [&](std::size_t i) {
+        const double d = i < densities.size() ? densities[i] : 0.0;
+        return usable(d) && d > 0.0 ? d : 0.0;
+    };
+    double densest = 0.0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) densest = std::max(densest, densityOf(i));
+    std::vector<double> weights;
     double total = 0.0;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const double d = i < densities.size() && usable(densities[i]) && densities[i] > 0 ? densities[i] : 0;
-        masses.push_back(d * pieces[i].area * kMassScale);
-        total += masses.back();
-    }
-    if (!(total > 0.0)) {
-        total = 0.0;
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            masses[i] = pieces[i].area * kMassScale;
-            total += masses[i];
-        }
+        weights.push_back(densest > 0.0 ? densityOf(i) / densest * pieces[i].area : pieces[i].area);
+        total += weights.back();
     }
     MassProperties result;
     if (!(total > 0.0)) return result;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        result.centre.x += masses[i] * pieces[i].centroid.x / total;
-        result.centre.y += masses[i] * pieces[i].centroid.y / total;
+        result.centre.x += weights[i] * pieces[i].centroid.x / total;
+        result.centre.y += weights[i] * pieces[i].centroid.y / total;
     }
+    double spread = 0.0;  // moment per unit of mass
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const double dx = pieces[i].centroid.x - result.centre.x;
         const double dy = pieces[i].centroid.y - result.centre.y;
-        result.moment += masses[i] * (pieces[i].unitMoment + dx * dx + dy * dy);
+        spread += weights[i] / total * (pieces[i].unitMoment + dx * dx + dy * dy);
     }
-    result.mass = total;
+    result.mass = (densest > 0.0 ? densest : 1.0) * total * kMassScale;
+    if (!(result.mass >= kMinMass)) {
+        result.massRaised = true;
+        result.givenMass = result.mass;
+        result.mass = kMinMass;
+    }
+    result.moment = result.mass * spread;
     return result;
 }
 

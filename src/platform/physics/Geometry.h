@@ -40,10 +40,14 @@ struct MassProperties {
     double mass = 0.0;
     Vec2 centre;          // centre of mass, origin coordinates
     double moment = 0.0;  // about the centre of mass
+    // The densities gave less than kMinMass (givenMass), so the mass was raised to it, and the moment with
+    // it, so that the body turns as one of that mass would.
+    bool massRaised = false;
+    double givenMass = 0.0;
 };
 
 // Density-weighted. When no piece has a positive density the pieces are weighed by area alone (density 1),
-// so a body with any area always has a positive mass and moment.
+// so a body with any area always has a mass of at least kMinMass and a positive moment.
 MassProperties massProperties(std::span<const Piece> pieces, std::span<const double> densities);
 
 // The scale a circle takes from a non-uniform scale: x, or y when x is 0.

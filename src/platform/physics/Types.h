@@ -38,6 +38,14 @@ inline bool usable(Vec2 v) {
     return usable(v.x) && usable(v.y);
 }
 
+// Bounds on a dynamic body's state. Below kMinMass the inverse mass overflows (a density of 1e-310 gives
+// an infinite one, and Chipmunk's next step aborts on the NaN velocity it makes); past the speeds an
+// impulse on a light body, or a bouncy contact, heads for infinity. Nothing the game does comes near them:
+// kMaxSpeed is 33,000 px a frame at 30 frames a second.
+inline constexpr double kMinMass = 1e-9;
+inline constexpr double kMaxSpeed = 1e6;         // px/s
+inline constexpr double kMaxAngularSpeed = 1e4;  // rad/s
+
 enum class BodyType { Static, Dynamic, Kinematic };
 
 // Generation-checked handles: once the thing is gone (or its slot reused), the handle is refused everywhere.

@@ -13,7 +13,7 @@ struct WorldCallbacks {
     }
 };
 
-World::World() : space_(cpSpaceNew()) {
+World::World(NoticeFn notice) : space_(cpSpaceNew()), notice_(std::move(notice)) {
     cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(space_.get());
     handler->preSolveFunc = WorldCallbacks::preSolve;
     handler->userData = this;
@@ -55,6 +55,10 @@ void World::step(double dt) {
     stepping_ = true;
     log_.clear();
     cpSpaceStep(space_.get(), dt);
+    for (BodySlot& slot : bodies_) {
+        if (slot.alive && slot.type != BodyType::Static && cpBodyGetSpace(slot.body.get()) == space_.get())
+            boundMotion(slot);
+    }
     interactions_.clear();
     for (const ContactLog::BodyPair& pair : log_.accepted()) {
         const BodySlot* a = live(pair.a);

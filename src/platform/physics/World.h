@@ -21,7 +21,14 @@ namespace platform::physics {
 // Guarantees:
 // - Non-finite or huge (kMaxMagnitude) positions, angles, velocities, forces, impulses, gravity, step
 //   lengths and geometry are refused (the setter returns false and nothing changes).
-// - Mass and moment come from the shapes (Geometry.h), never from the caller, so they are positive.
+// - Mass and moment come from the shapes (Geometry.h), never from the caller: a dynamic body's mass is at
+//   least kMinMass and its moment positive, so both inverses are finite.
+// - A body's speed stays at most kMaxSpeed and its turning at most kMaxAngularSpeed: velocities set and
+//   impulses given beyond them are cut down to them (direction kept), and so is what a step makes of forces
+//   and contacts. With finite inputs and finite masses, velocities and positions therefore stay finite.
+// - Every such bound taken on a body goes to the notice handler given at construction (none: taken
+//   silently), once per body and kind of bound, with the body's user data, so that the caller can name
+//   what the body stands for.
 // - A body without any usable shape (none given, or all degenerate) is never put in the space, whatever
 //   its type: it does not move and touches nothing. Degenerate shapes are dropped.
 // - A handle of a removed body or joint is refused everywhere; removing it again returns false.
@@ -38,8 +45,10 @@ public:
     using PreContactFn = std::function<bool(const PreContact&)>;
     // Called after the step, once per body pair whose shape pairs were all accepted.
     using InteractionFn = std::function<void(const Interaction&)>;
+    // (user data of the body, what was bounded and why, one line)
+    using NoticeFn = std::function<void(std::uint64_t userData, const std::string& what)>;
 
-    World();
+    explicit World(NoticeFn notice = {});
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -93,10 +102,10 @@ public:
     // that is gone or out of the world.
     bool poseInWorld(BodyId body, Vec2& position, double& angle) const;
     Vec2 velocity(BodyId body) const;
-    bool setVelocity(BodyId body, Vec2 velocity);  // refused for static bodies
+    bool setVelocity(BodyId body, Vec2 velocity);  // refused for static bodies, bounded to kMaxSpeed
     double angularVelocity(BodyId body) const;
     bool setAngularVelocity(BodyId body, double angularVelocity);
-    // Dynamic bodies only. A force acts during the next step only.
+    // Dynamic bodies only. A force acts during the next step only. The motion an impulse gives is bounded.
     bool applyForceAtWorldPoint(BodyId body, Vec2 force, Vec2 point);
     bool applyImpulseAtWorldPoint(BodyId body, Vec2 impulse, Vec2 point);
     // Body coordinates are centred on the centre of mass and turn with the body.
@@ -149,6 +158,7 @@ private:
         bool allowRotation = true;
         BodyType type = BodyType::Static;
         std::uint32_t queryStamp = 0;
+        std::uint8_t noticed = 0;  // Notice bits already reported
         std::vector<std::unique_ptr<ShapeRecord>> shapes;
         double mass = 0.0;
         double moment = 0.0;
@@ -162,6 +172,8 @@ private:
         bool alive = false;
         std::uint32_t generation = 0;
     };
+    // Bits of BodySlot::noticed.
+    enum Notice : std::uint8_t { kMassRaised = 1, kSpeedBounded = 2, kSpinBounded = 4, kShapeBounded = 8 };
     enum class OpKind { SyncBody, DestroyBody, SetType, Reindex, SyncJoint, DestroyJoint };
     struct Op {
         OpKind kind;
@@ -190,6 +202,9 @@ private:
     JointId addJoint(BodyId a, BodyId b, JointKind kind, ConstraintPtr constraint,
                      const JointOptions& options);
     void collect(cpShape* shape);
+    void notice(BodySlot& slot, Notice kind, const std::string& what);
+    // Cuts the body's speed and turning down to the bounds.
+    void boundMotion(BodySlot& slot);
 
     SpacePtr space_;
     std::vector<BodySlot> bodies_;
@@ -203,6 +218,7 @@ private:
 
     PreContactFn decide_;
     InteractionFn interact_;
+    NoticeFn notice_;
     ContactLog log_;
     std::vector<Interaction> interactions_;
 

@@ -1,5 +1,8 @@
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <string>
 
 #include "platform/physics/Chipmunk.h"
 #include "platform/physics/Geometry.h"
@@ -31,6 +34,18 @@ Vec2 rotated(Vec2 v, double angle) {
     const double c = std::cos(angle);
     const double s = std::sin(angle);
     return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
+std::string numberText(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// The vector cut down to the length bound, direction kept; unchanged within it.
+cpVect bounded(cpVect v, double bound) {
+    const double length = cpvlength(v);
+    return length > bound ? cpvmult(v, bound / length) : v;
 }
 
 ShapePtr newShape(cpBody* body, const Piece& piece, Vec2 shift) {
@@ -77,6 +92,12 @@ BodyId World::createBody(const BodyDef& def) {
     slot.moment = mp.moment;
     slot.localCom = mp.centre;
     slot.userData = def.userData;
+    slot.noticed = 0;
+    if (mp.massRaised && def.type == BodyType::Dynamic) {
+        notice(slot, kMassRaised,
+               "mass " + numberText(mp.givenMass) + " raised to " + numberText(kMinMass) +
+                   ": its density leaves too little mass to move safely");
+    }
     switch (def.type) {
         case BodyType::Dynamic:
             slot.body.reset(cpBodyNew(1.0, 1.0));
@@ -312,6 +333,7 @@ bool World::setVelocity(BodyId body, Vec2 velocity) {
     // A static body with a velocity would act as a conveyor in Chipmunk's contacts.
     if (slot == nullptr || !usable(velocity) || slot->type == BodyType::Static) return false;
     cpBodySetVelocity(slot->body.get(), toCp(velocity));
+    boundMotion(*slot);
     return true;
 }
 
@@ -325,6 +347,7 @@ bool World::setAngularVelocity(BodyId body, double angularVelocity) {
     if (slot == nullptr || !usable(angularVelocity) || slot->type == BodyType::Static) return false;
     if (slot->type == BodyType::Dynamic && !slot->allowRotation) return false;
     cpBodySetAngularVelocity(slot->body.get(), angularVelocity);
+    boundMotion(*slot);
     return true;
 }
 
@@ -340,7 +363,33 @@ bool World::applyImpulseAtWorldPoint(BodyId body, Vec2 impulse, Vec2 point) {
     if (slot == nullptr || slot->type != BodyType::Dynamic || !usable(impulse) || !usable(point))
         return false;
     cpBodyApplyImpulseAtWorldPoint(slot->body.get(), toCp(impulse), toCp(point));
+    boundMotion(*slot);
     return true;
+}
+
+void World::boundMotion(BodySlot& slot) {
+    cpBody* body = slot.body.get();
+    const cpVect velocity = cpBodyGetVelocity(body);
+    if (cpvlength(velocity) > kMaxSpeed) {
+        cpBodySetVelocity(body, bounded(velocity, kMaxSpeed));
+        // Tested first: a body held at the bound would otherwise build the text every step.
+        if ((slot.noticed & kSpeedBounded) == 0)
+            notice(slot, kSpeedBounded,
+                   "speed " + numberText(cpvlength(velocity)) + " px/s bounded to " + numberText(kMaxSpeed));
+    }
+    const double turning = cpBodyGetAngularVelocity(body);
+    if (std::abs(turning) > kMaxAngularSpeed) {
+        cpBodySetAngularVelocity(body, std::copysign(kMaxAngularSpeed, turning));
+        if ((slot.noticed & kSpinBounded) == 0)
+            notice(slot, kSpinBounded,
+                   "turning " + numberText(turning) + " rad/s bounded to " + numberText(kMaxAngularSpeed));
+    }
+}
+
+void World::notice(BodySlot& slot, Notice kind, const std::string& what) {
+    if ((slot.noticed & kind) != 0) return;
+    slot.noticed |= kind;
+    if (notice_) notice_(slot.userData, what);
 }
 
 Vec2 World::localToWorld(BodyId body, Vec2 local) const {

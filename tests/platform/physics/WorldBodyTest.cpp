@@ -4,6 +4,9 @@
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/physics/Geometry.h"
 #include "platform/physics/PhysicsFixture.h"
@@ -155,6 +158,60 @@ TEST(WorldBody, ZeroDensityBodyStillHasAPositiveMass) {
     const BodyId id = world.createBody(body(BodyType::Dynamic, {0, 0}, {shape}));
     EXPECT_NEAR(world.mass(id), 100 * kMassScale, 1e-12);
     world.step(kStep);
+}
+
+// Chipmunk aborts the process on a non-finite mass inverse, velocity or position; the bounds keep every one
+// of them finite and tell the caller once per body and kind.
+TEST(WorldBody, TinyMassesHugeImpulsesAndBouncyContactsStayFiniteAndAreNoticedOnce) {
+    std::vector<std::pair<std::uint64_t, std::string>> notices;
+    World world([&](std::uint64_t data, const std::string& what) { notices.emplace_back(data, what); });
+    ASSERT_TRUE(world.setGravity({0, 300}));
+    const auto withDensity = [](ShapeDef shape, double density, double elasticity = 0) {
+        shape.material.density = density;
+        shape.material.elasticity = elasticity;
+        return shape;
+    };
+    // A denormal density gives an infinite inverse mass; a tiny normal one makes an impulse infinite.
+    const BodyId denormal =
+        world.createBody(body(BodyType::Dynamic, {0, 0}, {withDensity(box(10, 10), 1e-310)}, 1));
+    const BodyId light =
+        world.createBody(body(BodyType::Dynamic, {100, 0}, {withDensity(box(10, 10), 1e-300)}, 2));
+    // A ball that gains a hundred billion times its speed at every bounce between two walls.
+    world.createBody(body(BodyType::Static, {150, 0}, {withDensity(box(200, 1000), 1, 1)}));
+    world.createBody(body(BodyType::Static, {550, 0}, {withDensity(box(200, 1000), 1, 1)}));
+    const BodyId ball =
+        world.createBody(body(BodyType::Dynamic, {350, 0}, {withDensity(circle(5), 1, 1e11)}, 3));
+    ASSERT_TRUE(world.setVelocity(ball, {300, 0}));
+
+    for (const BodyId id : {denormal, light}) {
+        EXPECT_GE(world.mass(id), kMinMass);
+        EXPECT_TRUE(std::isfinite(1 / world.mass(id)));
+        EXPECT_TRUE(std::isfinite(1 / world.moment(id)));
+    }
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(world.applyImpulseAtWorldPoint(light, {1e11, 1e11}, {105, 0}));
+    EXPECT_NEAR(std::hypot(world.velocity(light).x, world.velocity(light).y), kMaxSpeed, 1e-3);
+    EXPECT_EQ(std::abs(world.angularVelocity(light)), kMaxAngularSpeed);
+    for (int i = 0; i < 300; ++i) world.step(kStep);
+    for (const BodyId id : {denormal, light, ball}) {
+        const Vec2 v = world.velocity(id), p = world.position(id);
+        EXPECT_LE(std::hypot(v.x, v.y), kMaxSpeed * (1 + 1e-12)) << id.index;
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << id.index;
+    }
+
+    std::vector<std::pair<std::uint64_t, std::string>> kinds;
+    for (const auto& [data, what] : notices) kinds.emplace_back(data, what.substr(0, what.find(' ')));
+    EXPECT_EQ(kinds, (std::vector<std::pair<std::uint64_t, std::string>>{
+                         {1, "mass"}, {2, "mass"}, {2, "speed"}, {2, "turning"}, {3, "speed"}}));
+}
+
+TEST(WorldBody, VelocitiesBeyondTheBoundAreCutKeepingTheirDirection) {
+    World world;
+    const BodyId id = world.createBody(body(BodyType::Kinematic, {0, 0}, {box(10, 10)}));
+    ASSERT_TRUE(world.setVelocity(id, {3 * kMaxSpeed, -4 * kMaxSpeed}));
+    EXPECT_NEAR(world.velocity(id).x, 0.6 * kMaxSpeed, 1e-6);
+    EXPECT_NEAR(world.velocity(id).y, -0.8 * kMaxSpeed, 1e-6);
+    ASSERT_TRUE(world.setAngularVelocity(id, -2 * kMaxAngularSpeed));
+    EXPECT_EQ(world.angularVelocity(id), -kMaxAngularSpeed);
 }
 
 TEST(WorldBody, RemovalIsRefusedForUnknownAndAlreadyRemovedBodies) {

@@ -1,0 +1,60 @@
+// The smallest documents that once crashed, hung or exhausted the program: each now ends in time, with the
+// exit status of a finished run and one line on standard error naming what was refused or bounded.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tools/PlaytestFixture.h"
+
+namespace playtest_test {
+namespace {
+
+struct HostileScene {
+    const char* name;
+    const char* state;  // the state the scene is entered in
+    const char* scene;  // the entities, inside <level>
+    int frames;
+    const char* stderrHas;
+};
+
+// Named after what each document asks of the program.
+const HostileScene kScenes[] = {
+    {"DenormalDensity", "level",
+     R"(<entity><component cclass="brenvale.components::Transform" x="100" y="100"/>
+        <component cclass="brenvale.components::RigidBody" type="dynamic"/>
+        <component cclass="brenvale.components::ColliderBox" material="{prefab:'rock', density:1.0e-310}"/>
+        <component cclass="brenvale.components::EditorProperties" id="feather"/></entity>)",
+     5, R"(physics: entity "feather": mass)"},
+    {"ExplosionOnAFeatherweight", "level",
+     R"(<entity><component cclass="brenvale.components::Transform" x="100" y="100"/>
+        <component cclass="components::Health" maxHealth="1" curHealth="1" bKill="true"/>
+        <component cclass="brenvale.components::SpriteRenderer"/>
+        <component cclass="components::KillOnTimer" timer="0.05"/>
+        <component cclass="components::Exploder" radius="100" impulse="1e11"/></entity>
+        <entity><component cclass="brenvale.components::Transform" x="130" y="100"/>
+        <component cclass="brenvale.components::RigidBody" type="dynamic"/>
+        <component cclass="brenvale.components::ColliderCircle" radius="5" material="{prefab:'rock', density:1.0e-300}"/>
+        <component cclass="brenvale.components::EditorProperties" id="dust"/></entity>)",
+     10, R"(physics: entity "dust": speed)"},
+};
+
+void PrintTo(const HostileScene& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HostileSceneTest : public PlaytestOn<::testing::TestWithParam<HostileScene>> {};
+
+TEST_P(HostileSceneTest, EndsTheRunAndSaysWhatItRefused) {
+    const HostileScene& c = GetParam();
+    const auto scene = write("scene.xml", std::string("<level>") + c.scene + "</level>");
+    const std::string arguments =
+        "--doc test=" + scene.string() + " --start " + c.state + ":test --frames " + std::to_string(c.frames);
+    EXPECT_EQ(run(arguments), 0) << read(dir / "stderr");
+    EXPECT_NE(read(dir / "stderr").find(c.stderrHas), std::string::npos) << read(dir / "stderr");
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, HostileSceneTest, ::testing::ValuesIn(kScenes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace playtest_test

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace playtest_test {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for each test, and the driver run as a program, its standard error kept there.
+template <class Base = ::testing::Test>
+class PlaytestOn : public Base {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("playtest-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+        // The GL driver keeps allocations for the life of the process; they are not ours.
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return dir / name;
+    }
+    static std::string read(const fs::path& path) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    int run(const std::string& arguments) {
+        const std::string command =
+            std::string(PLAYTEST) + " " + arguments + " 2>" + (dir / "stderr").string();
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    fs::path dir;
+};
+
+using Playtest = PlaytestOn<>;
+
+}  // namespace playtest_test
