@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "brenvale/components/SwitchCommand.h"
 #include "brenvale/objects/AnimController.h"
 #include "brenvale/objects/AnimControllerState.h"
 #include "platform/ecs/Entity.h"
@@ -16,9 +17,6 @@ namespace brenvale::components {
 class Animation : public platform::reflect::Object {
     BV_REFLECT(Animation)
 public:
-    // (the entity, the command: "on/off" or "idle/off")
-    using SwitchSignal = platform::ecs::Signal<std::shared_ptr<platform::ecs::Entity>, std::string>;
-
     // Holds a fresh state from the start, so that scripts can subscribe to its end signal
     // in their init whatever the order in which systems see a joining entity.
     Animation();
@@ -32,6 +30,7 @@ public:
     bool bLoop = false;
     bool bPaused = false;
 
+    // "on/off" pauses or resumes; "idle/off" swaps the "idle" and "off" labels
     SwitchSignal switchSignal;
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "brenvale/components/SwitchCommand.h"
 #include "brenvale/objects/CollisionGroup.h"
 #include "brenvale/objects/CollisionsList.h"
 #include "platform/ecs/Entity.h"
@@ -22,8 +23,6 @@ public:
     using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
     // (this entity, the other entity)
     using ContactSignal = platform::ecs::Signal<EntityPtr, EntityPtr>;
-    // (the entity, the command: "on/off")
-    using SwitchSignal = platform::ecs::Signal<EntityPtr, std::string>;
 
     bool bEnabled = true;
     std::shared_ptr<objects::CollisionGroup> collisionGroup = std::make_shared<objects::CollisionGroup>();
@@ -35,6 +34,7 @@ public:
     ContactSignal touchSignal;
     // Dispatched once per step for every accepted interaction, after the solver.
     ContactSignal collisionSignal;
+    // "on/off" toggles bEnabled; a body out of action leaves the world until it is back
     SwitchSignal switchSignal;
     // The id of this entity's own shape in the contact being decided.
     std::string shape_id;

@@ -119,9 +119,9 @@ void AnimationSystem::playAnim(Animation& animation, const std::string& label, b
 }
 
 void AnimationSystem::switchCommand(Animation& animation, const std::string& command) {
-    if (command == "on/off") {
+    if (command == components::switchCommand::onOff) {
         animation.bPaused = !animation.bPaused;
-    } else if (command == "idle/off") {
+    } else if (command == components::switchCommand::idleOff) {
         const bool playingOff = animation.animatorState && animation.animatorState->label == "off";
         playAnim(animation, playingOff ? "idle" : "off", true, animation.framerate);
     }

@@ -80,7 +80,7 @@ void CollisionSystem::nodeRemoved(const NodePtr& node) {
 }
 
 void CollisionSystem::switchCommand(node::CollisionsNode& node, const std::string& command) {
-    if (command != "on/off") return;
+    if (command != components::switchCommand::onOff) return;
     Collisions& collisions = *node.collisions;
     collisions.bEnabled = !collisions.bEnabled;
     // Out of the world the body keeps its pose and motion, and gets them back on return.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "brenvale/components/SwitchCommand.h"
 #include "game/objects/CollectableTypes.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/Signal.h"
@@ -17,8 +18,6 @@ public:
     using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
     // (the receiver, the collectable type, the amount added)
     using ReceivedSignal = platform::ecs::Signal<EntityPtr, std::string, double>;
-    // (the entity, the command: "on/off" toggles bEnabled)
-    using SwitchSignal = platform::ecs::Signal<EntityPtr, std::string>;
 
     bool bEnabled = true;
     // The accepted type names, each with its running total.
@@ -26,7 +25,8 @@ public:
 
     // Run-time. Sent on each pickup.
     ReceivedSignal receivedSignal;
-    SwitchSignal switchSignal;
+    // "on/off" toggles bEnabled
+    brenvale::components::SwitchSignal switchSignal;
 };
 
 }  // namespace game::components

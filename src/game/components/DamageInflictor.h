@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "brenvale/components/SwitchCommand.h"
 #include "brenvale/objects/DamageTypes.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/Signal.h"
@@ -16,8 +17,6 @@ class DamageInflictor : public platform::reflect::Object {
     BV_REFLECT(DamageInflictor)
 public:
     using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
-    // (the entity, the command: "on/off" toggles bEnabled)
-    using SwitchSignal = platform::ecs::Signal<EntityPtr, std::string>;
 
     bool bEnabled = true;
     // Saved only.
@@ -28,7 +27,8 @@ public:
     // Run-time. The body's velocity at the end of the previous frame.
     double prevVelocityX = 0;
     double prevVelocityY = 0;
-    SwitchSignal switchSignal;
+    // "on/off" toggles bEnabled
+    brenvale::components::SwitchSignal switchSignal;
 };
 
 }  // namespace game::components

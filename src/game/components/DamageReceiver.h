@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "brenvale/components/SwitchCommand.h"
 #include "brenvale/objects/DamageTypes.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/Signal.h"
@@ -23,8 +24,6 @@ public:
     using ContactlessSignal = platform::ecs::Signal<EntityPtr, DamageTypesPtr>;
     // (the receiver, the damage, the inflictor)
     using DamageSignal = platform::ecs::Signal<EntityPtr, double, EntityPtr>;
-    // (the entity, the command: "on/off" toggles bEnabled)
-    using SwitchSignal = platform::ecs::Signal<EntityPtr, std::string>;
 
     bool bEnabled = true;
     std::shared_ptr<brenvale::objects::DamageTypes> damageTypes =
@@ -36,7 +35,8 @@ public:
     ContactlessSignal getDamageContactlessSignal;
     // The contact damage on its way to Health: the one place that sees who inflicted it.
     DamageSignal changeHealthSignal;
-    SwitchSignal switchSignal;
+    // "on/off" toggles bEnabled
+    brenvale::components::SwitchSignal switchSignal;
 };
 
 }  // namespace game::components

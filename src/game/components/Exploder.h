@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "brenvale/components/SwitchCommand.h"
 #include "brenvale/objects/CollisionsList.h"
 #include "brenvale/objects/DamageTypes.h"
 #include "brenvale/objects/SoundData.h"
@@ -19,8 +20,6 @@ class Exploder : public platform::reflect::Object {
     BV_REFLECT(Exploder)
 public:
     using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
-    // (the entity, the command: "on/off" kills it through its Health, and so sets it off)
-    using SwitchSignal = platform::ecs::Signal<EntityPtr, std::string>;
 
     // Of the blast circle, in world units.
     double radius = 100;
@@ -44,7 +43,8 @@ public:
     // Run-time. Set when it blows up, cleared when the entity joins the engine: an exploder blows
     // up once per life, so two that reach each other cannot set each other off for ever.
     bool bExploded = false;
-    SwitchSignal switchSignal;
+    // "on/off" kills it through its Health, and so sets it off
+    brenvale::components::SwitchSignal switchSignal;
 };
 
 }  // namespace game::components

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "brenvale/components/SwitchCommand.h"
 #include "brenvale/objects/SoundData.h"
 #include "game/objects/SpecialFX.h"
 #include "platform/ecs/Entity.h"
@@ -21,8 +22,6 @@ public:
     // (the entity, the amount subtracted)
     using AmountSignal = platform::ecs::Signal<EntityPtr, double>;
     using DeathSignal = platform::ecs::Signal<EntityPtr>;
-    // (the entity, the command: "on/off" kills)
-    using SwitchSignal = platform::ecs::Signal<EntityPtr, std::string>;
 
     // Read and set by the game's scripts only.
     double maxHealth = 1;
@@ -42,7 +41,8 @@ public:
     AmountSignal healthIsChangedSignal;
     // After every subtraction that leaves curHealth at or below 0, dead already or not.
     DeathSignal deathSignal;
-    SwitchSignal switchSignal;
+    // "on/off" kills
+    brenvale::components::SwitchSignal switchSignal;
 };
 
 }  // namespace game::components

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "brenvale/components/SwitchCommand.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/Signal.h"
 #include "platform/reflect/Object.h"
@@ -13,16 +14,14 @@ namespace game::components {
 class KillOnTimer : public platform::reflect::Object {
     BV_REFLECT(KillOnTimer)
 public:
-    // (the entity, the command: "on/off" pauses or resumes the countdown)
-    using SwitchSignal = platform::ecs::Signal<std::shared_ptr<platform::ecs::Entity>, std::string>;
-
     bool bEnabled = true;
     double timer = 1;
     bool useAlpha = false;
 
     // Run-time: the timer when the entity joined the system; the fade is measured against it.
     double initialTimer = 1;
-    SwitchSignal switchSignal;
+    // "on/off" pauses or resumes the countdown
+    brenvale::components::SwitchSignal switchSignal;
 };
 
 }  // namespace game::components

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "brenvale/components/SwitchCommand.h"
 #include "brenvale/objects/RenderLayer.h"
 #include "game/objects/ParticleEmitterPreset.h"
 #include "platform/ecs/Entity.h"
@@ -15,9 +16,6 @@ namespace game::components {
 class ParticleEmitter : public platform::reflect::Object {
     BV_REFLECT(ParticleEmitter)
 public:
-    // (the entity, the command: "on/off" toggles bEnabled)
-    using SwitchSignal = platform::ecs::Signal<std::shared_ptr<platform::ecs::Entity>, std::string>;
-
     // The application's fixed step as seconds per animation frame.
     ParticleEmitter();
 
@@ -43,7 +41,8 @@ public:
     // Run-time: seconds to the next spawn. Not reset by the pool, so a re-used emitter goes on.
     double timer() const { return timer_; }
     void setTimer(double seconds) { timer_ = seconds; }
-    SwitchSignal switchSignal;
+    // "on/off" toggles bEnabled
+    brenvale::components::SwitchSignal switchSignal;
 
 private:
     double timer_ = 0;

@@ -17,12 +17,7 @@ using components::CollectableReceiver;
 
 void CollectableReceiverSystem::nodeAdded(const NodePtr& node) {
     node->collisions->touchSignal.add(this, &touch);
-    node->collectableReceiver->switchSignal.add(
-        this, [](const EntityPtr& entity, const std::string& command) {
-            if (command != "on/off") return;
-            if (const auto r = entity ? entity->get<CollectableReceiver>() : nullptr)
-                r->bEnabled = !r->bEnabled;
-        });
+    brenvale::components::answerOnOff<CollectableReceiver>(node->collectableReceiver->switchSignal, this);
 }
 
 void CollectableReceiverSystem::nodeRemoved(const NodePtr& node) {

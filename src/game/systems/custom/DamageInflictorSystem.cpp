@@ -1,7 +1,5 @@
 #include "game/systems/custom/DamageInflictorSystem.h"
 
-#include <string>
-
 #include "brenvale/components/RigidBody.h"
 #include "game/components/DamageReceiver.h"
 #include "game/systems/custom/CombatServices.h"
@@ -13,10 +11,7 @@ using components::DamageReceiver;
 
 void DamageInflictorSystem::nodeAdded(const NodePtr& node) {
     node->collisions->collisionSignal.add(this, &collision);
-    node->damageInflictor->switchSignal.add(this, [](const EntityPtr& entity, const std::string& command) {
-        if (command != "on/off") return;
-        if (const auto i = entity ? entity->get<DamageInflictor>() : nullptr) i->bEnabled = !i->bEnabled;
-    });
+    brenvale::components::answerOnOff<DamageInflictor>(node->damageInflictor->switchSignal, this);
 }
 
 void DamageInflictorSystem::nodeRemoved(const NodePtr& node) {

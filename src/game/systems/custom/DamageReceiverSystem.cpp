@@ -45,10 +45,7 @@ void DamageReceiverSystem::nodeAdded(const NodePtr& node) {
     receiver.getDamageContactlessSignal.add(this, &getDamageContactless);
     receiver.changeHealthSignal.add(
         this, [](const EntityPtr& entity, double damage, const EntityPtr&) { passToHealth(entity, damage); });
-    receiver.switchSignal.add(this, [](const EntityPtr& entity, const std::string& command) {
-        if (command != "on/off") return;
-        if (const auto r = entity ? entity->get<DamageReceiver>() : nullptr) r->bEnabled = !r->bEnabled;
-    });
+    brenvale::components::answerOnOff<DamageReceiver>(receiver.switchSignal, this);
 }
 
 void DamageReceiverSystem::nodeRemoved(const NodePtr& node) {

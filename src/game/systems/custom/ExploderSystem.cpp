@@ -28,7 +28,7 @@ void ExploderSystem::nodeAdded(const NodePtr& node) {
     exploder.bExploded = false;
     if (const auto health = node->entity->get<components::Health>()) health->deathSignal.add(this, &explode);
     exploder.switchSignal.add(this, [](const EntityPtr& entity, const std::string& command) {
-        if (command == "on/off") HealthSystem::kill(entity);
+        if (command == brenvale::components::switchCommand::onOff) HealthSystem::kill(entity);
     });
 }
 

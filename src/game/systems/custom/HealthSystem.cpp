@@ -20,7 +20,7 @@ void HealthSystem::nodeAdded(const NodePtr& node) {
     health.changeHealthSignal.add(
         this, [this](const EntityPtr& entity, double amount) { changeHealth(entity, amount); });
     health.switchSignal.add(this, [](const EntityPtr& entity, const std::string& command) {
-        if (command == "on/off") kill(entity);
+        if (command == brenvale::components::switchCommand::onOff) kill(entity);
     });
 }
 

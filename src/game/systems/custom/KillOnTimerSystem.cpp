@@ -1,7 +1,5 @@
 #include "game/systems/custom/KillOnTimerSystem.h"
 
-#include <string>
-
 #include "brenvale/BrenApp.h"
 #include "game/components/Health.h"
 #include "game/systems/custom/CombatServices.h"
@@ -14,11 +12,7 @@ using components::KillOnTimer;
 void KillOnTimerSystem::nodeAdded(const NodePtr& node) {
     KillOnTimer& timer = *node->killOnTimer;
     timer.initialTimer = timer.timer;
-    timer.switchSignal.add(
-        this, [](const std::shared_ptr<platform::ecs::Entity>& entity, const std::string& command) {
-            if (command != "on/off") return;
-            if (const auto t = entity ? entity->get<KillOnTimer>() : nullptr) t->bEnabled = !t->bEnabled;
-        });
+    brenvale::components::answerOnOff<KillOnTimer>(timer.switchSignal, this);
 }
 
 void KillOnTimerSystem::nodeRemoved(const NodePtr& node) {

@@ -73,12 +73,7 @@ void ParticleEmitterSystem::removeFromEngine(platform::ecs::Engine& engine) {
 }
 
 void ParticleEmitterSystem::nodeAdded(const NodePtr& node) {
-    node->particleEmitter->switchSignal.add(
-        this, [](const std::shared_ptr<platform::ecs::Entity>& entity, const std::string& command) {
-            if (command != "on/off") return;
-            if (const auto emitter = entity->get<components::ParticleEmitter>())
-                emitter->bEnabled = !emitter->bEnabled;
-        });
+    brenvale::components::answerOnOff<components::ParticleEmitter>(node->particleEmitter->switchSignal, this);
 }
 
 void ParticleEmitterSystem::nodeRemoved(const NodePtr& node) {
