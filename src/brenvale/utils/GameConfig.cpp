@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "brenvale/utils/DataOperations.h"
-#include "brenvale/utils/SaveRecordCheck.h"
+#include "brenvale/utils/SaveRecordFit.h"
 #include "brenvale/utils/ScreenFit.h"
 #include "brenvale/utils/XMLOperations.h"
 #include "platform/host/EmbeddedFiles.h"
@@ -263,19 +263,17 @@ void GameConfig::loadGameStatsOnce(bool mayReset) {
     }
     versionError_.clear();
 
-    const RecordPtr levelPattern = initialRecord("levelStatsInitial");
+    // A stored record keeps every field that fits; what it lacks or holds of another kind comes from
+    // the start record, so a configuration that adds a field keeps the player's progress.
     const Value storedLevels = stored->get(kLevelsEntry);
     const size_t storedCount = storedLevels.isList() ? storedLevels.list().size() : 0;
     List& levels = levelsStats();
     for (size_t i = 0; i < numLevels_; ++i) {
-        const Value* level = i < storedCount ? &storedLevels.list()[i] : nullptr;
-        copyInto(levels[i],
-                 level && conformsTo(*level, *levelPattern) ? level->record() : *initialLevelRecord(i));
+        const RecordPtr initial = initialLevelRecord(i);
+        copyInto(levels[i], i < storedCount ? *fitToPattern(storedLevels.list()[i], *initial) : *initial);
     }
-    const RecordPtr playerPattern = initialRecord("playerStatsInitial");
-    const Value player = stored->get(kPlayerEntry);
     copyInto((*gameConfig)["playerStats"],
-             conformsTo(player, *playerPattern) ? player.record() : *playerPattern);
+             *fitToPattern(stored->get(kPlayerEntry), *initialRecord("playerStatsInitial")));
 }
 
 void GameConfig::saveGameStats() {
@@ -293,14 +291,13 @@ void GameConfig::saveGameStats() {
 
 void GameConfig::savePlayerStatsOnly() {
     // The stored level records win over the ones in memory: only the player record is saved.
-    // A stored record that does not fit leaves the one in memory.
+    // A stored entry that is not a record leaves the one in memory.
     const Value storedLevels = stores_.read(kStatsStore)->get(kLevelsEntry);
     if (storedLevels.isList()) {
-        const RecordPtr pattern = initialRecord("levelStatsInitial");
         List& levels = levelsStats();
         const List& stored = storedLevels.list();
         for (size_t i = 0; i < numLevels_ && i < stored.size(); ++i)
-            if (conformsTo(stored[i], *pattern)) copyInto(levels[i], stored[i].record());
+            if (stored[i].isRecord()) copyInto(levels[i], *fitToPattern(stored[i], *initialLevelRecord(i)));
     }
     saveGameStats();
 }
@@ -336,8 +333,8 @@ std::unordered_map<std::string, RecordPtr> GameConfig::storedAchievements() {
         if (!item.isRecord()) continue;
         const Value name = item.record().get("name");
         if (!name.isText()) continue;
-        if (const RecordPtr current = achievement(name.text()); current && conformsTo(item, *current))
-            byName[name.text()] = item.recordPtr();
+        if (const RecordPtr current = achievement(name.text()))
+            byName[name.text()] = fitToPattern(item, *current);
     }
     return byName;
 }

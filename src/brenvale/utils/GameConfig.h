@@ -139,7 +139,7 @@ private:
     platform::reflect::RecordPtr initialLevelRecord(size_t position) const;
     platform::reflect::Record& recordEntry(const std::string& key, const std::string& initialKey);
     platform::reflect::RecordPtr achievement(const std::string& name) const;
-    // The stored achievement records by name, those that fit their achievement.
+    // The stored achievement records by name, each fitted to its achievement.
     std::unordered_map<std::string, platform::reflect::RecordPtr> storedAchievements();
     void updateStats(platform::reflect::Record& stats, StatsSignal& signal, const std::string& key,
                      int32_t method, const platform::reflect::Value& value);

@@ -192,67 +192,95 @@ TEST(GameConfigSaves, AVersionThatNeverReadsBackEqualStopsAfterOneReset) {
     EXPECT_EQ(config->levelsStats().size(), 2u);
 }
 
-TEST(GameConfigSaves, IllFormedStoredRecordsAreReplacedByTheDefaults) {
+TEST(GameConfigSaves, StoredRecordsKeepWhatFitsAndTakeTheRestFromTheStartRecords) {
     using Entries = std::function<void(Record&)>;
     struct Case {
         const char* name;
         Entries entries;
         int level0, level1, coins;
+        List gardens;
     };
+    const List fiveOnes{Value(1), Value(1), Value(1), Value(1), Value(1)};
+    const List initialGardens{Value(0), Value(0), Value(2), Value(0), Value(0)};
     const auto good = [](Record& ts) {
         ts.set("l$", Value::newList({Value(levelRecord(0, Value(4))), Value(levelRecord(1, Value(5)))}));
         ts.set("pstats", playerRecord(Value(42)));
     };
     const Case cases[] = {
-        {"well formed", good, 4, 5, 42},
+        {"well formed", good, 4, 5, 42, fiveOnes},
         {"short l$",
          [&](Record& ts) {
              good(ts);
              ts.set("l$", Value::newList({Value(levelRecord(0, Value(4)))}));
          },
-         4, -1, 42},
+         4, -1, 42, fiveOnes},
         {"l$ not a list",
          [&](Record& ts) {
              good(ts);
              ts.set("l$", Value(3));
          },
-         -1, -1, 42},
+         -1, -1, 42, fiveOnes},
         {"text rating",
          [&](Record& ts) {
              good(ts);
              ts.get("l$").list()[0] = levelRecord(0, Value("high"));
          },
-         -1, 5, 42},
-        {"level without fields",
+         -1, 5, 42, fiveOnes},
+        {"level without score",
          [&](Record& ts) {
              good(ts);
-             ts.get("l$").list()[1] = Value::newRecord();
+             ts.get("l$").list()[1].record().erase("score");
          },
-         4, -1, 42},
+         4, 5, 42, fiveOnes},
+        {"level not a record",
+         [&](Record& ts) {
+             good(ts);
+             ts.get("l$").list()[1] = Value("five");
+         },
+         4, -1, 42, fiveOnes},
         {"pstats missing",
          [&](Record& ts) {
              good(ts);
              ts.erase("pstats");
          },
-         4, 5, 0},
+         4, 5, 0, initialGardens},
         {"gardens of 3",
          [&](Record& ts) {
              good(ts);
              ts.set("pstats", playerRecord(Value(42), {Value(1), Value(1), Value(1)}));
          },
-         4, 5, 0},
+         4,
+         5,
+         42,
+         {Value(1), Value(1), Value(1), Value(0), Value(0)}},
+        {"gardens of 6, one of them text",
+         [&](Record& ts) {
+             good(ts);
+             ts.set("pstats",
+                    playerRecord(Value(42), {Value(1), Value("x"), Value(1), Value(1), Value(1), Value(1)}));
+         },
+         4,
+         5,
+         42,
+         {Value(1), Value(0), Value(1), Value(1), Value(1)}},
+        {"gardens not a list",
+         [&](Record& ts) {
+             good(ts);
+             ts.get("pstats").record().set("gardens", Value(3));
+         },
+         4, 5, 42, initialGardens},
         {"text coins",
          [&](Record& ts) {
              good(ts);
              ts.set("pstats", playerRecord(Value("lots")));
          },
-         4, 5, 0},
+         4, 5, 0, fiveOnes},
         {"pstats a list",
          [&](Record& ts) {
              good(ts);
              ts.set("pstats", Value::newList());
          },
-         4, 5, 0},
+         4, 5, 0, initialGardens},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,10 +293,37 @@ TEST(GameConfigSaves, IllFormedStoredRecordsAreReplacedByTheDefaults) {
         EXPECT_EQ(rating(*config, 0), c.level0);
         EXPECT_EQ(rating(*config, 1), c.level1);
         EXPECT_EQ(config->levelsStats()[1].record().get("num").asInt(), 1);
+        EXPECT_TRUE(config->levelsStats()[1].record().get("score").deepEquals(Value(0)));
         EXPECT_TRUE(config->playerStats().get("coins").deepEquals(Value(c.coins)));
-        EXPECT_EQ(config->playerStats().get("gardens").list().size(), 5u);
+        EXPECT_TRUE(config->playerStats().get("gardens").deepEquals(Value::newList(c.gardens)))
+            << config->playerStats().get("gardens").toText();
         EXPECT_EQ(config->playerStats().get("partners").list().size(), 4u);
     }
+}
+
+TEST(GameConfigSaves, ARecordSavedBeforeTheTemplateGainedAFieldKeepsItsProgress) {
+    Saves saves;
+    // Saved by a version whose player record had no walls yet.
+    RecordPtr player = playerRecord(Value(42));
+    player->erase("walls");
+    player->set("curDay", Value(6));
+    player->get("guns").list()[2] = Value(1);
+    Record ts;
+    ts.set("l$", Value::newList({Value(levelRecord(0, Value(4))), Value(levelRecord(1, Value(5)))}));
+    ts.set("pstats", player);
+    ts.set("gameversion", Value(0.01));
+    saves.store("ts", ts);
+
+    const auto config = saves.start();
+    const Record& loaded = config->playerStats();
+    EXPECT_TRUE(loaded.get("coins").deepEquals(Value(42)));
+    EXPECT_TRUE(loaded.get("curDay").deepEquals(Value(6)));
+    EXPECT_TRUE(
+        loaded.get("guns").deepEquals(Value::newList({Value(1), Value(0), Value(1), Value(0), Value(0)})));
+    EXPECT_TRUE(
+        loaded.get("gardens").deepEquals(Value::newList({Value(1), Value(1), Value(1), Value(1), Value(1)})));
+    EXPECT_TRUE(loaded.get("walls").deepEquals(Value(0)));
+    EXPECT_EQ(rating(*config, 1), 5);
 }
 
 TEST(GameConfigSaves, SavingThePlayerOnlyRestoresTheStoredLevelRecords) {
@@ -338,9 +393,12 @@ TEST(GameConfigAchievements, StoredRecordsAreMatchedByName) {
         const auto first = saves.start();  // writes "ts" at this version
     }
     Record a3126;
-    // Another order than the configuration's, an unknown name and an ill-typed record.
-    a3126.set("m$", Value::newList({record("saver", Value(2), 3), record("ghost", Value(9), 9),
-                                    record("buyer", Value("one"), 1), Value(4)}));
+    // Another order than the configuration's, a record saved before its achievement had bolts, an
+    // unknown name, an ill-typed field and an entry that is no record.
+    const Value saver = record("saver", Value(2), 3);
+    saver.record().erase("bolts");
+    a3126.set("m$", Value::newList(
+                        {saver, record("ghost", Value(9), 9), record("buyer", Value("one"), 1), Value(4)}));
     saves.store("a3126", a3126);
 
     const auto config = saves.start();
@@ -350,6 +408,7 @@ TEST(GameConfigAchievements, StoredRecordsAreMatchedByName) {
     EXPECT_EQ(config->mAchievements[1]->get("name").toText(), "saver");
     EXPECT_TRUE(config->mAchievements[1]->get("curValue").deepEquals(Value(2)));
     EXPECT_EQ(config->mAchievements[1]->get("desc").toText(), "stored");
+    EXPECT_TRUE(config->mAchievements[1]->get("bolts").deepEquals(Value(10)));
     EXPECT_FALSE(config->achievementExists("ghost"));
 }
 
