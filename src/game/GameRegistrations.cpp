@@ -1,5 +1,7 @@
 #include "game/GameRegistrations.h"
 
+#include <string>
+
 #include "brenvale/utils/DataOperations.h"
 #include "brenvale/utils/Registration.h"
 #include "game/components/Collectable.h"
@@ -14,6 +16,7 @@
 #include "game/components/Parent.h"
 #include "game/components/Particle.h"
 #include "game/components/ParticleEmitter.h"
+#include "game/components/RopeMarker.h"
 #include "game/components/gui/Button.h"
 #include "game/components/gui/IconBar.h"
 #include "game/components/ui/Clickable.h"
@@ -31,6 +34,7 @@
 #include "game/objects/WaveList.h"
 #include "game/objects/Waypoints.h"
 #include "game/scripts/btn/DefaultBtnScript.h"
+#include "game/scripts/ui/ScreenChanger.h"
 #include "game/systems/custom/CollectableReceiverSystem.h"
 #include "game/systems/custom/CollisionSoundSystem.h"
 #include "game/systems/custom/DamageInflictorSystem.h"
@@ -104,10 +108,20 @@ void registerGameClasses() {
                                  &o::ButtonStateSwitcher::staticClass(),
                                  &o::ParticleEmitterPreset::staticClass(),
                                  &o::WaveList::staticClass(),
-                                 &scripts::btn::DefaultBtnScript::staticClass()})
+                                 &c::RopeMarker::staticClass()})
         ClassTable::add(*cls);
 
-    DataOperations::addScript("scripts.btn::DefaultBtnScript", scripts::btn::DefaultBtnScript::staticClass());
+    // The scripts, one line each, in the order: buttons, the screen changer, the screens and the
+    // day, the day's actors (package scripts), then the heads-up and shop buttons, whose keys
+    // are spelled "sciprts::", and the shop keeper.
+    auto script = [](const std::string& key, const ClassInfo& cls) {
+        ClassTable::add(cls);
+        DataOperations::addScript(key, cls);
+    };
+    script("scripts.btn::DefaultBtnScript", scripts::btn::DefaultBtnScript::staticClass());
+    script("scripts.ui::ScreenChanger", scripts::ui::ScreenChanger::staticClass());
+
+    // The components in registration order; the gadgets' keys take their places among them.
 
     DataOperations::addComponent("components::DamageInflictor", c::DamageInflictor::staticClass(),
                                  systemOf<s::custom::DamageInflictorSystem>());
@@ -120,8 +134,10 @@ void registerGameClasses() {
                                  systemOf<s::custom::CollectableReceiverSystem>());
     DataOperations::addComponent("components.gui::Button", c::gui::Button::staticClass(),
                                  systemOf<s::gui::ButtonSystem>());
+    // ImpulseGiver, Fan, SpringHead, Spring, ImpulseGainer
     DataOperations::addComponent("components::CollisionSound", c::CollisionSound::staticClass(),
                                  systemOf<s::custom::CollisionSoundSystem>());
+    // Magnet, Teleporter, PrefabSwitcher
     DataOperations::addComponent("components::Clickable", c::ui::Clickable::staticClass(),
                                  systemOf<s::ui::ClickableSystem>());
     DataOperations::addComponent("components::KillOnClick", c::KillOnClick::staticClass(),
@@ -130,6 +146,7 @@ void registerGameClasses() {
                                  systemOf<s::custom::KillOnTimerSystem>());
     DataOperations::addComponent("components::Exploder", c::Exploder::staticClass(),
                                  systemOf<s::custom::ExploderSystem>());
+    // PathFollower, Switcher, ConstantMover
     DataOperations::addComponent("components::SimpleBar", c::ui::SimpleBar::staticClass(),
                                  systemOf<s::ui::SimpleBarSystem>());
     DataOperations::addComponent("components.gui::IconBar", c::gui::IconBar::staticClass(),

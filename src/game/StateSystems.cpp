@@ -1,0 +1,104 @@
+#include "game/StateSystems.h"
+
+#include "brenvale/BrenApp.h"
+#include "brenvale/systems/AnimationSystem.h"
+#include "brenvale/systems/BasicFollowerSystem.h"
+#include "brenvale/systems/BehaviourSystem.h"
+#include "brenvale/systems/CollisionSystem.h"
+#include "brenvale/systems/DynamicTextSystem.h"
+#include "brenvale/systems/InputSystem.h"
+#include "brenvale/systems/RevoluteJointSystem.h"
+#include "brenvale/systems/RigidBodySystem.h"
+#include "brenvale/systems/SoundSystem.h"
+#include "brenvale/systems/SpriteRendererSystem.h"
+#include "brenvale/systems/SystemPriorities.h"
+#include "brenvale/systems/ViewportSystem.h"
+#include "game/systems/RopeSystem.h"
+#include "game/systems/custom/CollectableReceiverSystem.h"
+#include "game/systems/custom/CollisionSoundSystem.h"
+#include "game/systems/custom/DamageInflictorSystem.h"
+#include "game/systems/custom/DamageReceiverSystem.h"
+#include "game/systems/custom/ExploderSystem.h"
+#include "game/systems/custom/HealthSystem.h"
+#include "game/systems/custom/KillOnClickSystem.h"
+#include "game/systems/custom/KillOnTimerSystem.h"
+#include "game/systems/custom/ParticleEmitterSystem.h"
+#include "game/systems/custom/SpecialFXSystem.h"
+#include "game/systems/custom/fingerDestroyerSystem.h"
+#include "game/systems/gui/ButtonSystem.h"
+#include "game/systems/gui/IconBarSystem.h"
+#include "game/systems/gui/ParentSystem.h"
+#include "game/systems/ui/ClickableSystem.h"
+#include "game/systems/ui/SimpleBarSystem.h"
+
+namespace game {
+
+namespace {
+
+using brenvale::BrenApp;
+using P = brenvale::systems::SystemPriorities;
+using SystemPtr = std::shared_ptr<platform::ecs::System>;
+namespace bs = brenvale::systems;
+namespace gs = systems;
+
+template <class S>
+SystemPtr make() {
+    return std::make_shared<S>();
+}
+SystemPtr input() {
+    return std::make_shared<bs::InputSystem>(BrenApp::container, BrenApp::config);
+}
+SystemPtr joints() {
+    return std::make_shared<bs::RevoluteJointSystem>(BrenApp::config, BrenApp::engine);
+}
+SystemPtr bodies() {
+    return std::make_shared<bs::RigidBodySystem>(BrenApp::config, BrenApp::engine);
+}
+SystemPtr viewport() {
+    return std::make_shared<bs::ViewportSystem>(BrenApp::container, BrenApp::config);
+}
+
+// Numbered as the game's state table counts its rows; the gadgets' systems join at the places
+// marked.
+const SystemRow kRows[] = {
+    {input, P::preUpdate, true},                        // 1
+    {make<bs::AnimationSystem>, P::animate, true},      // 2
+    {make<bs::SpriteRendererSystem>, P::render, true},  // 3
+    {make<bs::SoundSystem>, P::updateEnd, true},        // 4
+    {make<bs::DynamicTextSystem>, P::animate, true},    // 5
+    {make<gs::gui::ButtonSystem>, P::update, false},    // 6
+    {make<gs::ui::ClickableSystem>, P::update, false},  // 7
+    {make<gs::ui::SimpleBarSystem>, P::update, false},  // 8
+    {make<gs::gui::ParentSystem>, P::move, false},      // 9
+    {make<bs::BehaviourSystem>, P::move, false},        // 10
+    {joints, P::move, false},                           // 11
+    {bodies, P::move, false},                           // 12
+    // 13 FanSystem, 14 ImpulseGiverSystem, 15 MagnetSystem, 16 TeleporterSystem, 17 SpringSystem,
+    // 18 SpringHeadSystem, 19 ImpulseGainerSystem (all at move)
+    {make<gs::custom::ExploderSystem>, P::move, false},  // 20
+    // 21 PathFollowerSystem, 22 ConstantMoverSystem (at move)
+    {make<bs::BasicFollowerSystem>, P::move, false},                         // 23
+    {make<gs::gui::IconBarSystem>, P::animate, false},                       // 24
+    {viewport, P::render, false},                                            // 25
+    {make<bs::CollisionSystem>, P::resolveCollisions, false},                // 26
+    {make<gs::custom::CollisionSoundSystem>, P::resolveCollisions, false},   // 27
+    {make<gs::custom::fingerDestroyerSystem>, P::resolveCollisions, false},  // 28
+    {make<gs::custom::KillOnTimerSystem>, P::updateEnd, false},              // 29
+    {make<gs::custom::CollectableReceiverSystem>, P::updateEnd, false},      // 30
+    {make<gs::custom::DamageInflictorSystem>, P::updateEnd, false},          // 31
+    {make<gs::custom::DamageReceiverSystem>, P::updateEnd, false},           // 32
+    {make<gs::custom::HealthSystem>, P::updateEnd, false},                   // 33
+    {make<gs::RopeSystem>, P::updateEnd, false},                             // 34
+    {make<gs::custom::SpecialFXSystem>, P::updateEnd, false},                // 35
+    {make<gs::custom::ParticleEmitterSystem>, P::updateEnd, false},          // 36
+    // 37 PrefabSwitcherSystem, 38 SwitcherSystem (at updateEnd)
+    {make<gs::custom::KillOnClickSystem>, P::updateEnd, false},  // 39
+};
+
+}  // namespace
+
+std::span<const SystemRow> stateSystems() {
+    return kRows;
+}
+
+}  // namespace game
