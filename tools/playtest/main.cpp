@@ -109,7 +109,10 @@ int run(const playtest::Options& options) {
 
     if (!options.dump.empty()) {
         std::ofstream out(options.dump, std::ios::binary);
-        out << playtest::dumpState({.frame = frame, .savesFile = savesFile, .adRequests = app.ads().interstitialRequests(), .sounds = sounds});
+        out << playtest::dumpState({.frame = frame,
+                                    .savesFile = savesFile,
+                                    .adRequests = app.ads().interstitialRequests(),
+                                    .sounds = sounds});
         if (!out) throw std::runtime_error("cannot write \"" + options.dump + "\"");
     }
     return threw ? 1 : 0;
