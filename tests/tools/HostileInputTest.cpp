@@ -14,7 +14,7 @@ struct HostileScene {
     const char* state;  // the state the scene is entered in
     const char* scene;  // the entities, inside <level>
     int frames;
-    const char* stderrHas;
+    const char* stderrHas;  // "" for nothing in particular
 };
 
 // Named after what each document asks of the program.
@@ -36,6 +36,14 @@ const HostileScene kScenes[] = {
         <component cclass="brenvale.components::ColliderCircle" radius="5" material="{prefab:'rock', density:1.0e-300}"/>
         <component cclass="brenvale.components::EditorProperties" id="dust"/></entity>)",
      10, R"(physics: entity "dust": speed)"},
+    {"TwoBillionIcons", "level",
+     R"(<entity><component cclass="brenvale.components::Transform" x="0" y="0"/>
+        <component cclass="brenvale.components::Viewport"/></entity>
+        <entity><component cclass="brenvale.components::Transform" x="100" y="100"/>
+        <component cclass="brenvale.components::SpriteRenderer" drawable="{asset:'ui_upgrade'}" forceDraw="true"/>
+        <component cclass="brenvale.components::EditorProperties" id="bar"/>
+        <component cclass="components.gui::IconBar" maxValue="2147483647" curValue="7"/></entity>)",
+     5, ""},
 };
 
 void PrintTo(const HostileScene& c, std::ostream* out) {
@@ -49,7 +57,9 @@ TEST_P(HostileSceneTest, EndsTheRunAndSaysWhatItRefused) {
     const auto scene = write("scene.xml", std::string("<level>") + c.scene + "</level>");
     const std::string arguments =
         "--doc test=" + scene.string() + " --start " + c.state + ":test --frames " + std::to_string(c.frames);
-    EXPECT_EQ(run(arguments), 0) << read(dir / "stderr");
+    // A document that hangs a frame would take minutes; one frame of this driver under the sanitizers
+    // takes well under a second.
+    EXPECT_EQ(run(arguments, 60), 0) << read(dir / "stderr");
     EXPECT_NE(read(dir / "stderr").find(c.stderrHas), std::string::npos) << read(dir / "stderr");
 }
 

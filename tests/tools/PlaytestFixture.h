@@ -37,9 +37,11 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    int run(const std::string& arguments) {
-        const std::string command =
-            std::string(PLAYTEST) + " " + arguments + " 2>" + (dir / "stderr").string();
+    // The exit status; 137 when the run took longer than the limit and was killed, -1 for another signal.
+    int run(const std::string& arguments, int secondsLimit = 300) {
+        const std::string command = "timeout -s KILL " + std::to_string(secondsLimit) + " " +
+                                    std::string(PLAYTEST) + " " + arguments + " 2>" +
+                                    (dir / "stderr").string();
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

@@ -1,6 +1,8 @@
 #include "brenvale/systems/SpritePlacement.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace brenvale::systems {
 
@@ -33,6 +35,36 @@ Placement spritePlacement(const components::Transform& transform, const componen
         p.f += camera->y;
     }
     return p;
+}
+
+XSpan visibleXSpan(const Matrix4& m, const Placement& p, const objects::RenderData& drawable,
+                   double placedX) {
+    // Clip coordinates are affine in the sprite's x: clip = slope × x + the corner's own part.
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    double lowX = inf, highX = -inf, lowY = inf, highY = -inf;
+    for (int corner = 0; corner < 4; ++corner) {
+        const double vx = drawable.verteces[3 * corner], vy = drawable.verteces[3 * corner + 1];
+        const double x = p.a * vx + p.c * vy + p.e - placedX, y = p.b * vx + p.d * vy + p.f;
+        const double clipX = m[0] * x + m[4] * y + m[12], clipY = m[1] * x + m[5] * y + m[13];
+        lowX = std::min(lowX, clipX), highX = std::max(highX, clipX);
+        lowY = std::min(lowY, clipY), highY = std::max(highY, clipY);
+    }
+    XSpan span{-inf, inf};
+    // slope × x + [low, high] must meet [-1, 1].
+    const auto meet = [&](double slope, double low, double high) {
+        if (slope == 0) {
+            if (high < -1 || low > 1) span = {};
+            return;
+        }
+        double from = (-1 - high) / slope, to = (1 - low) / slope;
+        if (slope < 0) std::swap(from, to);
+        span.lo = std::max(span.lo, from);
+        span.hi = std::min(span.hi, to);
+    };
+    meet(m[0], lowX, highX);
+    meet(m[1], lowY, highY);
+    if (!(span.lo <= span.hi)) span = {};
+    return span;
 }
 
 void multiply(const Matrix4& left, const Matrix4& right, Matrix4& out) {

@@ -25,6 +25,16 @@ struct Placement {
 Placement spritePlacement(const components::Transform& transform, const components::SpriteRenderer& sprite,
                           const objects::RenderData& drawable, const components::Transform* camera);
 
+// The x positions at which a sprite placed like `placement`, moved to that x, still has part of its quad
+// on the screen of `viewProj` (the view's clip square); lo > hi when no x does. Only the placement's own
+// x is taken as free, so the result serves every copy of the sprite along a row.
+struct XSpan {
+    double lo = 0;
+    double hi = -1;
+};
+XSpan visibleXSpan(const Matrix4& viewProj, const Placement& placement, const objects::RenderData& drawable,
+                   double placedX);
+
 // out := left × right, column-major; out may not alias either.
 void multiply(const Matrix4& left, const Matrix4& right, Matrix4& out);
 // out := left × the placement as a 4×4 matrix.

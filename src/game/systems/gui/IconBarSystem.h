@@ -19,6 +19,7 @@ public:
     // of the drawable the sprite holds at this moment (not scaled); each next icon lies its
     // own width less interval further, scaled by scale_x. Afterwards the sprite is hidden and
     // in place again, holding the icon drawn last. An icon whose drawable is missing is skipped.
+    // Only the icons that show on the screen are drawn.
     static void renderHandler(const EntityPtr& entity, const EntityPtr& viewportEntity);
 
 private:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 namespace bar_test {
 namespace {
 
+using brenvale::systems::SpriteRendererSystem;
 using game::components::gui::IconBar;
 using game::systems::gui::IconBarSystem;
 
@@ -96,6 +98,51 @@ TEST_F(IconBarSystemTest, IconsAreLaidOutOnThenOffAlignedAndOverlapped) {
         EXPECT_FALSE(e->get<SpriteRenderer>()->visible) << c.what;
         engine().removeEntity(e);
     }
+}
+
+TEST_F(IconBarSystemTest, AHugeBarDrawsOnlyTheIconsTheScreenShows) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    struct Case {
+        const char* what;
+        int curValue;
+        const char* align;
+        double interval;
+        int mostDraws;
+        std::vector<std::pair<int, Rgba>> row;
+    };
+    const Case cases[] = {
+        // The row runs off the right edge: the 44 icons from x 100 to the edge show.
+        {"left", 2, "left", 0, 44, {{96, background}, {104, red}, {120, red}, {136, blue}, {790, blue}}},
+        // Two billion icons end at x 116: the last three off, the ones before on.
+        {"right",
+         kMost - 3,
+         "right",
+         0,
+         9,
+         {{40, red}, {56, red}, {72, blue}, {104, blue}, {120, background}}},
+        // Every icon on the one before: only the top one of each picture is drawn.
+        {"piled", 5, "", 16, 2, {{104, blue}, {120, background}}},
+        // Half a pixel apart: one icon a pixel.
+        {"dense", 0, "", 15.5, 820, {{96, background}, {104, blue}, {700, blue}}},
+    };
+    for (const auto& c : cases) {
+        const auto e = bar(kMost, c.curValue, c.align, c.interval);
+        frame();
+        expectRow(c.row, c.what);
+        EXPECT_LE(SpriteRendererSystem::drawCalls, c.mostDraws) << c.what;
+        EXPECT_EQ(e->get<SpriteRenderer>()->drawable, drawable("bar#off#0")) << c.what;
+        engine().removeEntity(e);
+    }
+}
+
+TEST_F(IconBarSystemTest, ABarWithoutIconPicturesDrawsNothing) {
+    const auto e = bar(std::numeric_limits<int>::max(), 3);
+    e->get<SpriteRenderer>()->drawable = drawable("plate#idle#0");
+    engine().removeEntity(e);
+    engine().addEntity(e);  // takes its asset anew: "plate" has no "on" or "off" frames
+    frame();
+    EXPECT_EQ(SpriteRendererSystem::drawCalls, 0);
+    EXPECT_TRUE(near(pixel(104, 108), background));
 }
 
 TEST_F(IconBarSystemTest, TheSpriteHoldsTheIconDrawnLast) {
