@@ -40,9 +40,9 @@ public:
     std::shared_ptr<brenvale::objects::SoundData> soundData =
         std::make_shared<brenvale::objects::SoundData>();
 
-    // Run-time. Set when it blows up, cleared when the entity joins the engine: an exploder blows
-    // up once per life, so two that reach each other cannot set each other off for ever.
-    bool bExploded = false;
+    // Run-time. Set while its blast runs: a death inside its own blast (two exploders that reach each
+    // other) sets off nothing, so a chain always ends, while every later death blows it up again.
+    bool bExploding = false;
     // "on/off" kills it through its Health, and so sets it off
     brenvale::components::SwitchSignal switchSignal;
 };

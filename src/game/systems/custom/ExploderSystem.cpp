@@ -24,10 +24,8 @@ using platform::physics::BodyId;
 using platform::physics::Vec2;
 
 void ExploderSystem::nodeAdded(const NodePtr& node) {
-    Exploder& exploder = *node->exploder;
-    exploder.bExploded = false;
     if (const auto health = node->entity->get<components::Health>()) health->deathSignal.add(this, &explode);
-    exploder.switchSignal.add(this, [](const EntityPtr& entity, const std::string& command) {
+    node->exploder->switchSignal.add(this, [](const EntityPtr& entity, const std::string& command) {
         if (command == brenvale::components::switchCommand::onOff) HealthSystem::kill(entity);
     });
 }
@@ -41,9 +39,12 @@ void ExploderSystem::explode(const EntityPtr& entity) {
     // Everything of this blast stays in the call: another blast may run inside it.
     const auto exploder = entity->get<Exploder>();
     const auto transform = entity->get<brenvale::components::Transform>();
-    if (!exploder || !transform || exploder->bExploded) return;
-    exploder->bExploded = true;
-    if (!(exploder->radius > 0)) return;
+    if (!exploder || !transform || exploder->bExploding || !(exploder->radius > 0)) return;
+    exploder->bExploding = true;
+    const struct Done {
+        Exploder& exploder;
+        ~Done() { exploder.bExploding = false; }
+    } done{*exploder};
     const Vec2 centre{transform->x, transform->y};
     platform::physics::World& world = PhysicsOperations::getWorld();
     // A copy: the world's list is overwritten by the queries of blasts set off from here.

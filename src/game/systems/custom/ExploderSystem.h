@@ -11,7 +11,8 @@ namespace game::systems::custom {
 // circle (of a listed collision group, or without Collisions) is pushed along the line from the centre,
 // gets the effect and the sound, and, if it receives damage, the exploder's damage types. The blast
 // runs inside the death that caused it, so one set off by another completes before the outer one
-// goes on; an exploder blows up at most once per life, so a chain always ends.
+// goes on. Each death blows it up once, but a death inside its own blast sets off nothing, so a chain
+// always ends.
 class ExploderSystem : public brenvale::systems::SubscribingSystem<nodes::ExploderNode> {
 public:
     using EntityPtr = std::shared_ptr<platform::ecs::Entity>;

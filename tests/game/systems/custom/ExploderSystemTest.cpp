@@ -137,20 +137,34 @@ TEST_F(CombatTest, TwoExplodersSetEachOtherOffOnce) {
     EXPECT_FALSE(inEngine(b));
 }
 
-TEST_F(CombatTest, ExploderBlowsUpAgainInItsNextLife) {
-    const auto h = health(1, false);
+TEST_F(CombatTest, TwoExplodersThatStaySetEachOtherOffOncePerDeath) {
+    const auto healthA = health(1, false);
+    const auto bombA = exploder("boomA", {"bomb"});
+    const EntityPtr a =
+        body("dynamic", 100, 100, {circle(5), collisions("bomb", {}), receiver(), healthA, bombA});
+    body("dynamic", 150, 100,
+         {circle(5), collisions("bomb", {}), receiver(), health(1, false), exploder("boomB", {"bomb"})});
+
+    HealthSystem::kill(a);
+    HealthSystem::kill(a);
+
+    const std::vector<Effect> chain{{"boomA", 100, 100}, {"boomB", 150, 100}};
+    std::vector<Effect> twice = chain;
+    twice.insert(twice.end(), chain.begin(), chain.end());
+    EXPECT_EQ(effects, twice);
+}
+
+TEST_F(CombatTest, EveryDeathOfAnExploderThatStaysBlowsItUp) {
+    const auto h = health(1, false);  // its Health does not remove it
     const EntityPtr bomb = entity(200, 200, {h, exploder("explosion")});
-    body("dynamic", 230, 200, {circle(5)});
+    const EntityPtr crate = body("dynamic", 230, 200, {circle(5)});
 
-    HealthSystem::kill(bomb);
-    HealthSystem::kill(bomb);
-    EXPECT_EQ(effects.size(), 1u);
+    for (int death = 0; death < 3; ++death) HealthSystem::kill(bomb);
 
-    BrenApp::engine->removeEntity(bomb);
-    BrenApp::engine->addEntity(bomb);
-    h->curHealth = 1;
-    HealthSystem::kill(bomb);
-    EXPECT_EQ(effects.size(), 2u);
+    EXPECT_EQ(effects.size(), 3u);
+    EXPECT_EQ(sounds().size(), 3u);
+    const double pushed = world().velocity(bodyOf(crate)).x * world().mass(bodyOf(crate));
+    EXPECT_NEAR(pushed, 3 * 70, 1e-9);
 }
 
 TEST_F(CombatTest, BombHitInsideThePhysicsStepBlowsUpThereAndLeavesAtTheEndOfTheFrame) {
