@@ -33,7 +33,10 @@
 #include "game/objects/SwitchData.h"
 #include "game/objects/WaveList.h"
 #include "game/objects/Waypoints.h"
+#include "game/scripts/btn/ChangeGameStateBtnScript.h"
 #include "game/scripts/btn/DefaultBtnScript.h"
+#include "game/scripts/btn/SaveStatsBtnScript.h"
+#include "game/scripts/btn/SoundStateBtnScript.h"
 #include "game/scripts/ui/ScreenChanger.h"
 #include "game/systems/custom/CollectableReceiverSystem.h"
 #include "game/systems/custom/CollisionSoundSystem.h"
@@ -119,6 +122,9 @@ void registerGameClasses() {
         DataOperations::addScript(key, cls);
     };
     script("scripts.btn::DefaultBtnScript", scripts::btn::DefaultBtnScript::staticClass());
+    script("scripts.btn::ChangeGameStateBtnScript", scripts::btn::ChangeGameStateBtnScript::staticClass());
+    script("scripts.btn::SoundStateBtnScript", scripts::btn::SoundStateBtnScript::staticClass());
+    script("scripts.btn::SaveStatsBtnScript", scripts::btn::SaveStatsBtnScript::staticClass());
     script("scripts.ui::ScreenChanger", scripts::ui::ScreenChanger::staticClass());
 
     // The components in registration order; the gadgets' keys take their places among them.

@@ -5,15 +5,6 @@
 
 namespace game::systems {
 
-void RopeSystem::addToEngine(platform::ecs::Engine& engine) {
-    nodes = engine.getNodeList<nodes::RopeNode>();
-}
-
-void RopeSystem::removeFromEngine(platform::ecs::Engine& engine) {
-    engine.releaseNodeList<nodes::RopeNode>();
-    nodes.reset();
-}
-
 void RopeSystem::update(double) {
     if (!bActive || !nodes || !brenvale::BrenApp::instance) return;
     const auto& world = brenvale::utils::PhysicsOperations::getWorld();

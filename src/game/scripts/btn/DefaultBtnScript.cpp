@@ -39,29 +39,32 @@ void DefaultBtnScript::init(const EntityPtr& joined) {
 }
 
 void DefaultBtnScript::destruct() {
+    BrenApp::tweens.killTweensOf(this);
     clickable.reset();
     button.reset();
     callbackSignal_.removeAll();
     MonoBehaviour::destruct();
 }
 
-void DefaultBtnScript::squeeze(double factor, double time, bool comeBack, std::function<void()> done) {
+void DefaultBtnScript::squeeze(double factor, double time, bool comeBack) {
     if (!transform) return;
     const auto& t = transform;
     BrenApp::tweens.to(t, time, {{&t->scale_x, factor * scale_x}, {&t->scale_y, factor * scale_y}},
                        {.easing = comeBack ? Easing::quadIn : Easing::elasticOut});
     if (!comeBack) return;
-    BrenApp::tweens.to(
-        t, 0.2, {{&t->scale_x, scale_x}, {&t->scale_y, scale_y}},
-        {.delay = time, .easing = Easing::quadIn, .onComplete = std::move(done), .overwrite = false});
+    BrenApp::tweens.to(t, 0.2, {{&t->scale_x, scale_x}, {&t->scale_y, scale_y}},
+                       {.delay = time, .easing = Easing::quadIn, .overwrite = false});
 }
 
 void DefaultBtnScript::downHandler(const EntityPtr& pressed) {
     if (clickable) clickable->state = components::ui::Clickable::kTransition;
     if (downSound) playSound(entity, downSound->asset);
-    // The script keeps itself alive until its squeeze ends; a state change stops the tween first.
+    squeeze(0.85, 0.1, true);
+    // The action follows on a timer of the script's own, not at the end of the squeeze: a helper
+    // tween that stops the button's transform tweens (a slide, a pop) must not leave the button
+    // busy for good. A state change stops the timer with every other tween.
     auto self = std::static_pointer_cast<DefaultBtnScript>(shared_from_this());
-    squeeze(0.85, 0.1, true, [self] { self->downCallback(); });
+    BrenApp::tweens.delayedCall(self, kPressTime, [self] { self->downCallback(); });
 }
 
 void DefaultBtnScript::downCallback() {
@@ -71,12 +74,12 @@ void DefaultBtnScript::downCallback() {
 
 void DefaultBtnScript::overHandler(const EntityPtr&) {
     if (overSound) playSound(entity, overSound->asset);
-    squeeze(1.1, 0.5, false, {});
+    squeeze(1.1, 0.5, false);
 }
 
 void DefaultBtnScript::outHandler(const EntityPtr&) {
     if (outSound) playSound(entity, outSound->asset);
-    squeeze(0.9, 0.1, true, {});
+    squeeze(0.9, 0.1, true);
 }
 
 }  // namespace game::scripts::btn

@@ -23,6 +23,9 @@ class DefaultBtnScript : public brenvale::scripts::MonoBehaviour {
 public:
     using EntityPtr = brenvale::scripts::MonoBehaviour::EntityPtr;
 
+    // From the touch to the action: the squeeze in and out.
+    static constexpr double kPressTime = 0.3;
+
     std::shared_ptr<brenvale::objects::SoundData> overSound =
         std::make_shared<brenvale::objects::SoundData>();
     std::shared_ptr<brenvale::objects::SoundData> downSound =
@@ -50,8 +53,8 @@ protected:
     double scale_y = 1;
 
 private:
-    // Tweens the scale to factor × the rest scale, then, when given, back to the rest scale.
-    void squeeze(double factor, double time, bool comeBack, std::function<void()> done);
+    // Tweens the scale to factor × the rest scale, then, when asked, back to it over 0.2 s.
+    void squeeze(double factor, double time, bool comeBack);
 
     platform::ecs::Signal<EntityPtr> callbackSignal_;
 };

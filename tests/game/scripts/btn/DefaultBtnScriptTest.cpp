@@ -8,6 +8,7 @@
 #include "brenvale/systems/BehaviourSystem.h"
 #include "brenvale/utils/TickProvider.h"
 #include "game/components/ui/Clickable.h"
+#include "game/systems/custom/SpecialFXSystem.h"
 
 namespace {
 
@@ -68,6 +69,19 @@ TEST_F(DefaultBtnScriptTest, APressCallsBackAtTheEndOfItsSqueezeZeroPointThreeSe
     EXPECT_DOUBLE_EQ(transform->scale_y, 2);
     for (int frame = 0; frame < 20; ++frame) BrenApp::tweens.update(1.0 / 30);
     EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(DefaultBtnScriptTest, AHelperTweenThatStopsTheSqueezeLeavesTheButtonPressable) {
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE("press " + std::to_string(press));
+        clickable->downSignal.dispatch(button);
+        BrenApp::tweens.update(1.0 / 30);
+        // A slide that stops every tween of the button's transform, as a paused day's panel does.
+        game::systems::custom::SpecialFXSystem::tarvo_MoveInAndStay2(button, 0, 0.5, true, 0, 0, 100, 0);
+        for (int frame = 2; frame <= 9; ++frame) BrenApp::tweens.update(1.0 / 30);
+        EXPECT_EQ(callbacks, press);
+        EXPECT_EQ(clickable->state, Clickable::kOut);
+    }
 }
 
 TEST_F(DefaultBtnScriptTest, ButtonsStayEnabledWhileTheDayIsPaused) {
