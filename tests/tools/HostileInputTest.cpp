@@ -44,6 +44,14 @@ const HostileScene kScenes[] = {
         <component cclass="brenvale.components::EditorProperties" id="bar"/>
         <component cclass="components.gui::IconBar" maxValue="2147483647" curValue="7"/></entity>)",
      5, ""},
+    // Each column grown to 65536 rows by a row past the height once took 2.3 GB.
+    {"TileMapGrownPastItsHeight", "menu",
+     R"(<entity><component cclass="brenvale.components::Transform"/>
+        <component cclass="brenvale.components::TileMap" map="{width:'8192',height:'0',cells:'['0','65535','1','1','65535','1']'}"/>
+        <component cclass="brenvale.components::EditorProperties" id="map"/></entity>)",
+     2,
+     "scene: attribute map of brenvale.components::TileMap skipped: a tile map of 8192 columns by 65536 "
+     "rows"},
 };
 
 void PrintTo(const HostileScene& c, std::ostream* out) {

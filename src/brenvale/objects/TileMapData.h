@@ -13,6 +13,9 @@ class TileMapData : public platform::reflect::Object {
     BV_REFLECT(TileMapData)
 public:
     static constexpr int32_t emptyCell = -1;
+    // The most cells a map covers, counted as its columns times its longest column: a 1024 × 1024 map.
+    // Its drawing takes some 120 bytes a cell, so a larger map is refused when read, and not drawn.
+    static constexpr std::int64_t maxCells = std::int64_t{1} << 20;
 
     std::vector<std::vector<int32_t>> cells;
     // The map's shift in whole tiles, added to every column and row number.

@@ -130,6 +130,8 @@ void TileMapSystem::updateTileMap(const EntityPtr& entity) {
     tileMap->destruct();
     if (!tileMap->map || !sprite || !sprite->drawable || !BrenApp::assetManager) return;
     const TileMapData& map = *tileMap->map;
+    // Maps made in code are held to the bound the reader keeps documents to.
+    if (std::int64_t{map.columns()} * map.rows() > TileMapData::maxCells) return;
     const int cells = map.columns() * map.rows();
     if (cells == 0) return;
 

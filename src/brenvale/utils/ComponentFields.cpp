@@ -1,12 +1,14 @@
 #include "brenvale/utils/ComponentFields.h"
 
 #include <cstring>
+#include <iostream>
 
 #include <pugixml.hpp>
 
 #include "brenvale/components/Behaviour.h"
 #include "brenvale/scripts/MonoBehaviour.h"
 #include "brenvale/utils/DataOperations.h"
+#include "brenvale/utils/TooLargeError.h"
 #include "brenvale/utils/UnknownKeyError.h"
 #include "platform/reflect/ClassInfo.h"
 #include "platform/reflect/ClassTable.h"
@@ -23,6 +25,10 @@ bool applyAttribute(Object& target, const char* name, const char* text) {
     // A codec that cannot make sense of the text may throw; the attribute is then skipped.
     try {
         return field->set(target, DataOperations::deserializeType(field->typeKey, text));
+    } catch (const TooLargeError& e) {
+        std::cerr << "scene: attribute " << name << " of " << target.classInfo().name()
+                  << " skipped: " << e.what() << '\n';
+        return false;
     } catch (const std::exception&) {
         return false;
     }

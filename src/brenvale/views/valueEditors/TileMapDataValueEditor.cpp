@@ -1,10 +1,13 @@
 #include "brenvale/views/valueEditors/TileMapDataValueEditor.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 
 #include "brenvale/objects/TileMapData.h"
 #include "brenvale/utils/DataOperations.h"
+#include "brenvale/utils/TooLargeError.h"
 #include "brenvale/views/valueEditors/QuotedList.h"
 #include "platform/reflect/ClassInfo.h"
 #include "platform/reflect/NumberText.h"
@@ -17,9 +20,13 @@ using platform::reflect::Record;
 
 namespace {
 
-// Bounds that keep a document from asking for more memory than any map needs.
-constexpr long long kMaxCells = 1 << 22;
-constexpr int kMaxRows = 1 << 16;
+// Refuses a map of that many columns whose longest column has that many rows.
+void checkSize(std::int64_t columns, std::int64_t rows) {
+    if (columns * std::max<std::int64_t>(rows, 1) <= TileMapData::maxCells) return;
+    throw utils::TooLargeError("a tile map of " + std::to_string(columns) + " columns by " +
+                               std::to_string(rows) + " rows passes the " +
+                               std::to_string(TileMapData::maxCells) + " cells a map may have");
+}
 
 int32_t intOf(const Record& record, const std::string& key) {
     return platform::reflect::toInt32(record.get(key).toNumber());
@@ -63,8 +70,7 @@ Value TileMapDataValueEditor::deserialize(const std::string& text) {
     map->offsetY = intOf(record, "offsetY");
     const int width = std::max(intOf(record, "width"), 0);
     const int height = std::max(intOf(record, "height"), 0);
-    if (height > kMaxRows || static_cast<long long>(width) * height > kMaxCells)
-        throw std::out_of_range("tile map larger than a map can be");
+    checkSize(width, height);
     map->cells.assign(width, std::vector<int32_t>(height, TileMapData::emptyCell));
 
     const platform::reflect::List items = readQuotedList(record.get("cells").toText());
@@ -74,9 +80,11 @@ Value TileMapDataValueEditor::deserialize(const std::string& text) {
         if (column < 0 || column >= width) throw std::out_of_range("tile map cell outside the map's width");
         // A row past the height lengthens its column; a negative row names no cell.
         if (row < 0) continue;
-        if (row >= kMaxRows) throw std::out_of_range("tile map column longer than a map can be");
         auto& cells = map->cells[column];
-        if (row >= static_cast<int32_t>(cells.size())) cells.resize(row + 1, TileMapData::emptyCell);
+        if (row >= static_cast<int32_t>(cells.size())) {
+            checkSize(width, std::int64_t{row} + 1);
+            cells.resize(row + 1, TileMapData::emptyCell);
+        }
         cells[row] = platform::reflect::toInt32(items[i + 2].toNumber());
     }
     return map;

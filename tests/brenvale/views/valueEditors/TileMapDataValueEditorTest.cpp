@@ -10,6 +10,7 @@
 
 #include "brenvale/components/TileMap.h"
 #include "brenvale/objects/TileMapData.h"
+#include "brenvale/utils/TooLargeError.h"
 
 namespace brenvale::views::valueEditors {
 namespace {
@@ -74,10 +75,24 @@ TEST(TileMapDataValueEditorTest, ReadingEdgeCases) {
     const char* errors[] = {
         "{offsetX:'0',offsetY:'0',width:'2',height:'2',cells:'['2','0','1']'}",
         "{offsetX:'0',offsetY:'0',width:'2',height:'2',cells:'['-1','0','1']'}",
-        "{offsetX:'0',offsetY:'0',width:'100000',height:'100000',cells:'[]'}",
-        "{offsetX:'0',offsetY:'0',width:'1',height:'1',cells:'['0','2000000000','1']'}",
     };
     for (const char* text : errors) EXPECT_THROW(Editor::deserialize(text), std::out_of_range) << text;
+}
+
+TEST(TileMapDataValueEditorTest, AMapPastItsCellBoundIsRefusedHoweverItGrows) {
+    // Columns times the longest column: declared, or grown by a row past the height.
+    const char* tooLarge[] = {
+        "{width:'100000',height:'100000',cells:'[]'}",
+        "{width:'2000000',height:'0',cells:'[]'}",
+        "{width:'2048',height:'1',cells:'['0','1024','1']'}",
+        "{width:'1',height:'1',cells:'['0','2000000000','1']'}",
+    };
+    for (const char* text : tooLarge) EXPECT_THROW(Editor::deserialize(text), utils::TooLargeError) << text;
+    // Exactly at the bound: 1024 columns, one of them grown to 1024 rows.
+    const auto fits = read("{width:'1024',height:'1',cells:'['5','1023','2']'}");
+    ASSERT_TRUE(fits);
+    EXPECT_EQ(fits->cells[5].size(), 1024u);
+    EXPECT_EQ(fits->cells[5][1023], 2);
 }
 
 TEST(TileMapDataValueEditorTest, CopiesOwnTheirColumnsAndNeverCompareEqual) {
