@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "brenvale/EngineRegistrations.h"
 #include "brenvale/KeyPoll.h"
+#include "brenvale/LoadingScreen.h"
 #include "brenvale/systems/SoundSystem.h"
 #include "brenvale/utils/AssetManager.h"
 #include "brenvale/utils/DataOperations.h"
@@ -75,6 +77,7 @@ BrenApp::~BrenApp() {
         engine->removeAllEntities();
     }
     tweens.killAll();
+    loadingScreen_.reset();
     engine.reset();
     tickProvider.reset();
     prefabManager.reset();
@@ -117,15 +120,13 @@ void BrenApp::updateResources(Callback callback) {
         assetManager->init([this] { embedAssets(); },
                            [this, callback] {
                                loading_ = true;
-                               prefabsBuilt_ = 0;
-                               prefabsTotal_ = 0;
                                prefabManager->init(
                                    loadingFrame_,
                                    [this](size_t built, size_t total) {
-                                       prefabsBuilt_ = built;
-                                       prefabsTotal_ = total;
+                                       if (loadingScreen_) loadingScreen_->setProgress(built, total);
                                    },
                                    [this, callback] {
+                                       loadingScreen_.reset();
                                        loading_ = false;
                                        reinitMobileHandlers();
                                        tickProvider->start();
@@ -152,17 +153,16 @@ void BrenApp::onHostFrame() {
 
 void BrenApp::drawLoadingFrame() {
     context->clear(0.1f, 0.1f, 0.1f, 1);
-    loadingFrame_.dispatch();
-    // A plain loading bar in the lower part of the picture: its frame, then the share built.
-    const auto area = context->backBuffer();
-    const int barWidth = area.width / 2, barHeight = std::max(4, area.height / 40);
-    const platform::gpu::Rect frame{(area.width - barWidth) / 2, area.height * 3 / 4, barWidth, barHeight};
-    context->fill(frame, 0.25f, 0.25f, 0.25f, 1);
-    if (prefabsTotal_ > 0) {
-        const double share = std::min(1.0, static_cast<double>(prefabsBuilt_) / prefabsTotal_);
-        context->fill({frame.x, frame.y, static_cast<int>(barWidth * share), barHeight}, 0.55f, 0.8f, 0.3f,
-                      1);
+    if (!loadingScreen_) {
+        // Tried again on the next frame; loading goes on without it meanwhile.
+        try {
+            loadingScreen_ = std::make_unique<LoadingScreen>(*assetManager, config->viewScale);
+        } catch (const std::exception&) {
+        }
     }
+    loadingFrame_.dispatch();
+    // The last loading frame took the screen away before the start callback.
+    if (loadingScreen_) loadingScreen_->draw(*context);
     context->present();
 }
 

@@ -31,6 +31,7 @@ class PrefabManager;
 class TickProvider;
 }  // namespace utils
 class KeyPoll;
+class LoadingScreen;
 
 using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
 using Callback = std::function<void()>;
@@ -116,8 +117,8 @@ private:
 
     std::string savesFile_;
     bool loading_ = false;
-    size_t prefabsBuilt_ = 0;
-    size_t prefabsTotal_ = 0;
+    // Shown while the prefabs are built.
+    std::unique_ptr<LoadingScreen> loadingScreen_;
     // Dispatched on each display frame while the prefabs are built.
     platform::ecs::Signal<> loadingFrame_;
 

@@ -91,6 +91,50 @@ TEST_F(ClipTest, BoundsFollowTheFrameTheChildrenAndTheirVisibility) {
     EXPECT_FALSE(clip->child("nobody"));
 }
 
+TEST_F(ClipTest, ABarSizesItsStatusChildAlongItsLongerSide) {
+    struct Case {
+        double width, height;  // of the status child
+        double value, max;
+        double expectedWidth, expectedHeight;
+    };
+    const Case cases[] = {
+        {200, 10, 1, 2, 100, 10},  // horizontal
+        {200, 10, 3, 2, 300, 10},  // longer than full
+        {200, 10, 0, 5, 0, 10},   {200, 10, -1, 5, 0, 10},
+        {200, 10, 1, 0, 0, 10},  // no maximum: empty, never infinite
+        {10, 10, 1, 4, 10, 2},   // square: vertical, truncated
+        {10, 50.9, 1, 1, 10, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.width << " x " << c.height << ", " << c.value << " of " << c.max);
+        // The "red" picture is 4 x 2.
+        auto clip =
+            make(R"(<clip><child name="status" scaleX=")" + std::to_string(c.width / 4) + R"(" scaleY=")" +
+                 std::to_string(c.height / 2) + R"("><picture key="red"/></child></clip>)");
+        BrenBar bar(*clip, "named otherwise");
+        bar.setValue(c.value, c.max);
+        Clip& status = *clip->child("status");
+        EXPECT_NEAR(status.width, c.expectedWidth, 1e-9);
+        EXPECT_NEAR(status.height, c.expectedHeight, 1e-9);
+    }
+}
+
+TEST_F(ClipTest, ABarCanBeSetAlongEitherSideAndNeedsItsStatusChild) {
+    auto clip =
+        make(R"(<clip><child name="status" scaleX="50" scaleY="5"><picture key="red"/></child></clip>)");
+    BrenBar bar(*clip, "status");
+    ASSERT_TRUE(bar.horizontal());
+    bar.setVertical(1, 4);  // a quarter of the full size, which is the bar's length
+    EXPECT_NEAR(clip->child("status")->height, 50, 1e-9);
+    EXPECT_NEAR(clip->child("status")->width, 200, 1e-9);
+    bar.setHorizontal(1, 2);
+    EXPECT_NEAR(clip->child("status")->width, 100, 1e-9);
+
+    auto plain = make(R"(<clip><child name="bar"><picture key="red"/></child></clip>)");
+    EXPECT_THROW(BrenBar(*plain, "status"), ClipError);
+}
+
 TEST_F(ClipTest, WritingAChildsWidthRescalesIt) {
     auto clip = make(R"(<clip><child name="bar"><child name="status" x="0"><picture key="red" x="2" y="1"/>
         </child></child></clip>)");
@@ -179,7 +223,7 @@ TEST_F(ClipTextTest, TheSplashBarIsResizedThroughItsBar) {
     Clip* bar = splash->child("bar");
     ASSERT_TRUE(bar);
     ASSERT_TRUE(bar->child("status"));
-    BrenBar progress(*bar->child("status"), "status");
+    BrenBar progress(*bar, "status");
     EXPECT_TRUE(progress.horizontal());
     const double full = bar->child("status")->width;
     EXPECT_DOUBLE_EQ(full, 396);
