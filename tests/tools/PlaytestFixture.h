@@ -1,9 +1,12 @@
 #pragma once
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +33,18 @@ protected:
     fs::path write(const std::string& name, const std::string& text) {
         std::ofstream(dir / name) << text;
         return dir / name;
+    }
+    // The red, green and blue of one pixel of a PNG file.
+    static std::array<int, 3> pixelOf(const fs::path& png, int x, int y) {
+        SDL_Surface* loaded = IMG_Load(png.string().c_str());
+        EXPECT_TRUE(loaded) << png;
+        if (!loaded) return {};
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        const std::array<int, 3> rgb{p[0], p[1], p[2]};
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(loaded);
+        return rgb;
     }
     static std::string read(const fs::path& path) {
         std::ifstream in(path);

@@ -1,5 +1,4 @@
 // Runs the play-test driver as its users do: a program with a command line, files and an exit status.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -34,6 +33,15 @@ TEST_F(Playtest, LoadsADocumentFromAFileAndDumpsItsEntitiesInOrder) {
     EXPECT_NE(json.find("\"ts\":{"), std::string::npos);  // the saves as stored
 }
 
+TEST_F(Playtest, NegativeShotsAreTheLoadingFrames) {
+    const auto loading = dir / "loading.png", started = dir / "started.png";
+    ASSERT_EQ(run("--shot -1:" + loading.string() + " --shot 0:" + started.string()), 0)
+        << read(dir / "stderr");
+    // The first loading frame shows the splash; the last one, after loading, no longer does.
+    EXPECT_NE(pixelOf(loading, 400, 250), pixelOf(started, 400, 250));
+    EXPECT_NE(pixelOf(loading, 400, 250), (std::array<int, 3>{26, 26, 26}));
+}
+
 TEST_F(Playtest, AKilledEntitysEffectIsDrawnWhereItDiedAndItsSoundIsDumped) {
     // An attacker that dies after 0.3 s, with the explosion effect and sound of its Health.
     const auto scene = write("fx.xml", R"(<level>
@@ -61,26 +69,16 @@ TEST_F(Playtest, AKilledEntitysEffectIsDrawnWhereItDiedAndItsSoundIsDumped) {
 
     // The explosion's particles are drawn at the attacker's place: its pixels change there, and
     // far from it the field stays as it was.
-    auto pixel = [](const std::filesystem::path& png, int x, int y) {
-        SDL_Surface* loaded = IMG_Load(png.string().c_str());
-        EXPECT_TRUE(loaded) << png;
-        if (!loaded) return std::array<int, 3>{};
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
-        const std::array<int, 3> rgb{p[0], p[1], p[2]};
-        SDL_FreeSurface(rgba);
-        SDL_FreeSurface(loaded);
-        return rgb;
-    };
     auto distance = [](std::array<int, 3> a, std::array<int, 3> b) {
         return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
     };
     int changedNear = 0;
     for (int dy = -20; dy <= 20; dy += 10)
         for (int dx = -20; dx <= 20; dx += 10)
-            changedNear += distance(pixel(before, 500 + dx, 300 + dy), pixel(after, 500 + dx, 300 + dy)) > 60;
+            changedNear +=
+                distance(pixelOf(before, 500 + dx, 300 + dy), pixelOf(after, 500 + dx, 300 + dy)) > 60;
     EXPECT_GE(changedNear, 10);
-    EXPECT_LE(distance(pixel(before, 150, 420), pixel(after, 150, 420)), 12);
+    EXPECT_LE(distance(pixelOf(before, 150, 420), pixelOf(after, 150, 420)), 12);
 }
 
 TEST_F(Playtest, UnusableArgumentsExitWithTwo) {

@@ -1,6 +1,7 @@
 #include "playtest/Options.h"
 
 #include <charconv>
+#include <limits>
 #include <stdexcept>
 #include <string_view>
 
@@ -8,10 +9,10 @@ namespace playtest {
 
 namespace {
 
-long toNumber(std::string_view text, const char* what) {
+long toNumber(std::string_view text, const char* what, long minimum = 0) {
     long value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < 0)
+    if (ec != std::errc() || end != text.data() + text.size() || value < minimum)
         throw std::invalid_argument(std::string(what) + " needs a number, not \"" + std::string(text) + "\"");
     return value;
 }
@@ -49,7 +50,7 @@ Options parseOptions(int argc, char** argv) {
             o.input = value();
         } else if (arg == "--shot") {
             auto [frame, file] = split(value(), ':', "--shot");
-            o.shots.push_back({toNumber(frame, "--shot"), file});
+            o.shots.push_back({toNumber(frame, "--shot", std::numeric_limits<long>::min()), file});
         } else if (arg == "--dump") {
             o.dump = value();
         } else {

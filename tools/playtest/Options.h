@@ -8,6 +8,7 @@
 namespace playtest {
 
 struct Shot {
+    // After loading; 0 is the last loading frame, and -1, -2, … the loading frames from the first.
     long frame = 0;
     std::string file;
 };

@@ -76,15 +76,17 @@ int run(const playtest::Options& options) {
     if (options.start) start = game::App::Start{options.start->first, options.start->second};
 
     long frame = 0;
+    long loadingFrame = 0;
     bool threw = false;
+    game::App app(host, savesFile, start);
     // Frames are counted from the first one after loading: frame F's events reach the
     // application before its tick, and a shot of frame F is the picture presented at its end.
+    // The loading frames count down from -1; the last of them, in which loading ended, is frame 0.
     auto shootIfAsked = [&] {
+        const long shown = app.started() ? frame : loadingFrame;
         for (const auto& shot : options.shots)
-            if (shot.frame == frame) brenvale::BrenApp::context->writePng(shot.file);
+            if (shot.frame == shown) brenvale::BrenApp::context->writePng(shot.file);
     };
-
-    game::App app(host, savesFile, start);
     for (const auto& [name, doc] : docs) brenvale::BrenApp::xmls[name] = doc;
     brenvale::BrenApp::context->presentingSignal.add(&frame, shootIfAsked);
     platform::host::setErrorListener([&](std::string_view) { threw = true; });
@@ -98,7 +100,10 @@ int run(const playtest::Options& options) {
     };
 
     // Loading: the prefabs are built one per frame; the start callback ends it.
-    while (!app.started() && !host.quitRequested()) host.runFrames(1);
+    while (!app.started() && !host.quitRequested()) {
+        --loadingFrame;
+        host.runFrames(1);
+    }
     noteSounds();
     while (frame < options.frames && !host.quitRequested()) {
         ++frame;
