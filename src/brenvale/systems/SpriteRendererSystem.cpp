@@ -131,6 +131,10 @@ void SpriteRendererSystem::render(const EntityPtr& viewportEntity) {
             utils::combSort(std::span(list), count, [](const SpriteListEntry& e) { return e.y; });
         }
         endBatch(viewportEntity, *camera);
+        // The layer below is complete. The driver fills pixels only once it is handed the draws:
+        // handing each layer over at once lets it fill one while the next is set up, rather than
+        // the whole picture at the present.
+        context->flush();
         for (int i = 0; i < count; ++i) {
             const SpriteListEntry& entry = list[i];
             // A layer change made by a handler can leave the tail of this pass empty.
@@ -141,6 +145,7 @@ void SpriteRendererSystem::render(const EntityPtr& viewportEntity) {
         }
     }
     endBatch(viewportEntity, *camera);
+    context->flush();
 }
 
 }  // namespace brenvale::systems
