@@ -61,38 +61,44 @@ SystemPtr viewport() {
 // Numbered as the game's state table counts its rows; the gadgets' systems join at the places
 // marked.
 const SystemRow kRows[] = {
-    {input, P::preUpdate, true},                        // 1
-    {make<bs::AnimationSystem>, P::animate, true},      // 2
-    {make<bs::SpriteRendererSystem>, P::render, true},  // 3
-    {make<bs::SoundSystem>, P::updateEnd, true},        // 4
-    {make<bs::DynamicTextSystem>, P::animate, true},    // 5
-    {make<gs::gui::ButtonSystem>, P::update, false},    // 6
-    {make<gs::ui::ClickableSystem>, P::update, false},  // 7
-    {make<gs::ui::SimpleBarSystem>, P::update, false},  // 8
-    {make<gs::gui::ParentSystem>, P::move, false},      // 9
-    {make<bs::BehaviourSystem>, P::move, false},        // 10
-    {joints, P::move, false},                           // 11
-    {bodies, P::move, false},                           // 12
+    {input, typeid(bs::InputSystem), P::preUpdate, true},                                 // 1
+    {make<bs::AnimationSystem>, typeid(bs::AnimationSystem), P::animate, true},           // 2
+    {make<bs::SpriteRendererSystem>, typeid(bs::SpriteRendererSystem), P::render, true},  // 3
+    {make<bs::SoundSystem>, typeid(bs::SoundSystem), P::updateEnd, true},                 // 4
+    {make<bs::DynamicTextSystem>, typeid(bs::DynamicTextSystem), P::animate, true},       // 5
+    {make<gs::gui::ButtonSystem>, typeid(gs::gui::ButtonSystem), P::update, false},       // 6
+    {make<gs::ui::ClickableSystem>, typeid(gs::ui::ClickableSystem), P::update, false},   // 7
+    {make<gs::ui::SimpleBarSystem>, typeid(gs::ui::SimpleBarSystem), P::update, false},   // 8
+    {make<gs::gui::ParentSystem>, typeid(gs::gui::ParentSystem), P::move, false},         // 9
+    {make<bs::BehaviourSystem>, typeid(bs::BehaviourSystem), P::move, false},             // 10
+    {joints, typeid(bs::RevoluteJointSystem), P::move, false},                            // 11
+    {bodies, typeid(bs::RigidBodySystem), P::move, false},                                // 12
     // 13 FanSystem, 14 ImpulseGiverSystem, 15 MagnetSystem, 16 TeleporterSystem, 17 SpringSystem,
     // 18 SpringHeadSystem, 19 ImpulseGainerSystem (all at move)
-    {make<gs::custom::ExploderSystem>, P::move, false},  // 20
+    {make<gs::custom::ExploderSystem>, typeid(gs::custom::ExploderSystem), P::move, false},  // 20
     // 21 PathFollowerSystem, 22 ConstantMoverSystem (at move)
-    {make<bs::BasicFollowerSystem>, P::move, false},                         // 23
-    {make<gs::gui::IconBarSystem>, P::animate, false},                       // 24
-    {viewport, P::render, false},                                            // 25
-    {make<bs::CollisionSystem>, P::resolveCollisions, false},                // 26
-    {make<gs::custom::CollisionSoundSystem>, P::resolveCollisions, false},   // 27
-    {make<gs::custom::fingerDestroyerSystem>, P::resolveCollisions, false},  // 28
-    {make<gs::custom::KillOnTimerSystem>, P::updateEnd, false},              // 29
-    {make<gs::custom::CollectableReceiverSystem>, P::updateEnd, false},      // 30
-    {make<gs::custom::DamageInflictorSystem>, P::updateEnd, false},          // 31
-    {make<gs::custom::DamageReceiverSystem>, P::updateEnd, false},           // 32
-    {make<gs::custom::HealthSystem>, P::updateEnd, false},                   // 33
-    {make<gs::RopeSystem>, P::updateEnd, false},                             // 34
-    {make<gs::custom::SpecialFXSystem>, P::updateEnd, false},                // 35
-    {make<gs::custom::ParticleEmitterSystem>, P::updateEnd, false},          // 36
+    {make<bs::BasicFollowerSystem>, typeid(bs::BasicFollowerSystem), P::move, false},       // 23
+    {make<gs::gui::IconBarSystem>, typeid(gs::gui::IconBarSystem), P::animate, false},      // 24
+    {viewport, typeid(bs::ViewportSystem), P::render, false},                               // 25
+    {make<bs::CollisionSystem>, typeid(bs::CollisionSystem), P::resolveCollisions, false},  // 26
+    {make<gs::custom::CollisionSoundSystem>, typeid(gs::custom::CollisionSoundSystem), P::resolveCollisions,
+     false},  // 27
+    {make<gs::custom::fingerDestroyerSystem>, typeid(gs::custom::fingerDestroyerSystem), P::resolveCollisions,
+     false},                                                                                            // 28
+    {make<gs::custom::KillOnTimerSystem>, typeid(gs::custom::KillOnTimerSystem), P::updateEnd, false},  // 29
+    {make<gs::custom::CollectableReceiverSystem>, typeid(gs::custom::CollectableReceiverSystem), P::updateEnd,
+     false},  // 30
+    {make<gs::custom::DamageInflictorSystem>, typeid(gs::custom::DamageInflictorSystem), P::updateEnd,
+     false},  // 31
+    {make<gs::custom::DamageReceiverSystem>, typeid(gs::custom::DamageReceiverSystem), P::updateEnd,
+     false},                                                                                        // 32
+    {make<gs::custom::HealthSystem>, typeid(gs::custom::HealthSystem), P::updateEnd, false},        // 33
+    {make<gs::RopeSystem>, typeid(gs::RopeSystem), P::updateEnd, false},                            // 34
+    {make<gs::custom::SpecialFXSystem>, typeid(gs::custom::SpecialFXSystem), P::updateEnd, false},  // 35
+    {make<gs::custom::ParticleEmitterSystem>, typeid(gs::custom::ParticleEmitterSystem), P::updateEnd,
+     false},  // 36
     // 37 PrefabSwitcherSystem, 38 SwitcherSystem (at updateEnd)
-    {make<gs::custom::KillOnClickSystem>, P::updateEnd, false},  // 39
+    {make<gs::custom::KillOnClickSystem>, typeid(gs::custom::KillOnClickSystem), P::updateEnd, false},  // 39
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <typeinfo>
 
 #include "platform/ecs/System.h"
 
@@ -11,6 +12,7 @@ namespace game {
 // state gets it too (the editor runs only input, animation, sprites, sound and text).
 struct SystemRow {
     std::shared_ptr<platform::ecs::System> (*make)();
+    const std::type_info& type;  // of the system made
     int priority;
     bool inEditor;
 };

@@ -13,8 +13,8 @@
 #include "brenvale/utils/AssetManager.h"
 #include "game/GameAssets.h"
 #include "platform/host/EmbeddedFiles.h"
-#include "platform/host/HeadlessHost.h"
 #include "platform/text/FontLibrary.h"
+#include "support/HeadlessHost.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ class EmbeddedData : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         EmbeddedFiles::install(embeddedGameFiles());
-        host = platform::host::testing::headlessHost().release();
+        host = support::headlessHost().release();
         assets = new AssetManager();
         game::registerGameAssets(*assets);
     }

@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdint>
@@ -12,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "support/TempFolder.h"
 
 namespace playtest_test {
 
@@ -22,13 +23,9 @@ template <class Base = ::testing::Test>
 class PlaytestOn : public Base {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("playtest-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
         // The GL driver keeps allocations for the life of the process; they are not ours.
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     fs::path write(const std::string& name, const std::string& text) {
         std::ofstream(dir / name) << text;
@@ -61,7 +58,8 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    fs::path dir;
+    const support::TempFolder folder{"playtest"};
+    const fs::path& dir = folder.path();
 };
 
 using Playtest = PlaytestOn<>;

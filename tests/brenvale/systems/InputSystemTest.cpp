@@ -16,10 +16,10 @@
 #include "brenvale/utils/GameConfig.h"
 #include "brenvale/utils/TickProvider.h"
 #include "platform/ecs/Engine.h"
-#include "platform/host/HeadlessHost.h"
 #include "platform/host/Host.h"
 #include "platform/reflect/Record.h"
-#include "platform/store/TempDir.h"
+#include "support/HeadlessHost.h"
+#include "support/TempFolder.h"
 
 namespace brenvale::systems {
 namespace {
@@ -63,7 +63,7 @@ void pushButton(Uint32 type, Uint8 button, int x, int y) {
 
 // One host for every input test: the window system does not take kindly to a window per test.
 Host& sharedHost() {
-    static const std::unique_ptr<Host> host = platform::host::testing::headlessHost();
+    static const std::unique_ptr<Host> host = support::headlessHost();
     return *host;
 }
 
@@ -90,7 +90,7 @@ protected:
         for (int i = 0; i < n; ++i) engine.update(BrenApp::timeStep);
     }
 
-    platform::store::test::TempDir saves;
+    support::TempFolder saves;
     Host* host = nullptr;
     std::shared_ptr<utils::GameConfig> config;
     platform::ecs::Engine engine;
@@ -365,7 +365,7 @@ TEST_F(InputSystemTest, HomeDoesNothingAndSearchIsSignalled) {
 
 TEST(InputSystemBackKeyTest, BackQuitsAtOnce) {
     // Its own host: a host that was asked to quit stays so.
-    const auto host = platform::host::testing::headlessHost();
+    const auto host = support::headlessHost();
     platform::ecs::Engine engine;
     engine.addSystem(std::make_shared<InputSystem>(host.get(), nullptr), 1);
     host->injectPhoneKey(PhoneKey::Back);

@@ -21,7 +21,7 @@
 #include "platform/ecs/Engine.h"
 #include "platform/gpu/Context.h"
 #include "platform/gpu/Texture.h"
-#include "platform/host/HeadlessHost.h"
+#include "support/HeadlessHost.h"
 
 // A headless window, an engine with the sprite renderer and the viewport system, one camera,
 // and a small atlas made from pixels: the pictures are read back just before each present.
@@ -107,7 +107,7 @@ protected:
         if (!host || host->drawableSize().width != options.width ||
             host->drawableSize().height != options.height) {
             host.reset();
-            host = platform::host::testing::headlessHost(options);
+            host = support::headlessHost(options);
         }
         BrenApp::context = std::make_shared<platform::gpu::Context>(*host);
         BrenApp::engine = std::make_shared<Engine>();

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "brenvale/utils/GameConfig.h"
 #include "brenvale/utils/ScreenFit.h"
 #include "platform/reflect/Record.h"
+#include "support/TempFolder.h"
 
 namespace render_test {
 namespace {
@@ -196,9 +195,8 @@ protected:
         return options;
     }
     void configure() override {
-        savesFile =
-            std::filesystem::temp_directory_path() / ("render_test_" + std::to_string(::getpid()) + ".db");
-        BrenApp::config = std::make_shared<GameConfig>(stage().width, stage().height, nullptr, savesFile);
+        BrenApp::config =
+            std::make_shared<GameConfig>(stage().width, stage().height, nullptr, folder / "saves.db");
         auto& config = *BrenApp::config;
         config.gameConfig->set("renderWidth", Value(800.0));
         config.gameConfig->set("renderHeight", Value(500.0));
@@ -213,11 +211,7 @@ protected:
         context.setScissorRectangle(platform::gpu::Rect{0, 0, int(fit.realWidth), int(fit.realHeight)});
         context.setBackBufferPosition(int(fit.stageOffsetX), 0);
     }
-    void TearDown() override {
-        ViewportTest::TearDown();
-        std::filesystem::remove(savesFile);
-    }
-    std::filesystem::path savesFile;
+    const support::TempFolder folder;
 };
 
 class WideLetterboxTest : public LetterboxTest {

@@ -152,7 +152,7 @@ class GameClips : public ::testing::Test {
 protected:
     // Drawing the sheets once for the suite keeps it quick; the window lives as long as they do.
     static void SetUpTestSuite() {
-        host = platform::host::testing::headlessHost();
+        host = support::headlessHost();
         platform::host::EmbeddedFiles::install(embeddedGameFiles());
         shared = std::make_unique<AssetManager>();
         shared->init({}, {});

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,7 +11,8 @@
 #include "brenvale/utils/AssetManager.h"
 #include "platform/gpu/Image.h"
 #include "platform/host/EmbeddedFiles.h"
-#include "platform/host/HeadlessHost.h"
+#include "support/HeadlessHost.h"
+#include "support/TempFolder.h"
 
 namespace brenvale::utils::testing {
 
@@ -42,13 +41,11 @@ platform::gpu::Image picture(int width, int height, F colour) {
 }
 
 inline std::string pngBytes(const platform::gpu::Image& image) {
-    // One file per process: ctest runs the tests of this program side by side.
-    const std::string path =
-        ::testing::TempDir() + "asset_manager_test_" + std::to_string(::getpid()) + ".png";
+    const support::TempFolder folder;
+    const std::string path = (folder / "image.png").string();
     platform::gpu::writePng(image.view(), path);
     std::ifstream in(path, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::remove(path.c_str());
     return bytes;
 }
 
@@ -64,7 +61,7 @@ inline std::string opaquePng(int width, int height) {
 class AssetManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        host = platform::host::testing::headlessHost();
+        host = support::headlessHost();
         platform::host::EmbeddedFiles::install(embeddedGameFiles());
         assets = std::make_unique<AssetManager>();
         assets->init({}, {});

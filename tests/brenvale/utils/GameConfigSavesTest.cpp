@@ -8,7 +8,7 @@
 
 #include "brenvale/utils/GameConfig.h"
 #include "platform/store/LocalStore.h"
-#include "platform/store/TempDir.h"
+#include "support/TempFolder.h"
 
 using brenvale::utils::GameConfig;
 using platform::reflect::List;
@@ -16,7 +16,6 @@ using platform::reflect::Record;
 using platform::reflect::RecordPtr;
 using platform::reflect::Value;
 using platform::store::LocalStore;
-using platform::store::test::TempDir;
 
 namespace {
 
@@ -33,7 +32,7 @@ std::string configDocument(const std::string& version = "0.01") {
 }
 
 struct Saves {
-    TempDir dir;
+    support::TempFolder dir;
     std::filesystem::path file = dir.path() / "saves.db";
 
     std::unique_ptr<GameConfig> start(const std::string& version = "0.01") const {
@@ -160,7 +159,7 @@ TEST(GameConfigSaves, ResetsGoBackToTheInitialRecords) {
 }
 
 TEST(GameConfigSaves, ARefusedStoreEndsAtOnceAndKeepsWorkingInMemory) {
-    TempDir dir;
+    support::TempFolder dir;
     GameConfig config(800, 500, nullptr, dir.path() / "missing" / "saves.db");
     int inited = 0;
     config.configInitedSignal.add(&inited, [&] { ++inited; });

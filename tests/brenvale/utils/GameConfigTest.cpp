@@ -13,7 +13,7 @@
 #include "brenvale/utils/ScreenFit.h"
 #include "brenvale/utils/XMLOperations.h"
 #include "platform/host/EmbeddedFiles.h"
-#include "platform/store/TempDir.h"
+#include "support/TempFolder.h"
 
 using brenvale::utils::fitScreen;
 using brenvale::utils::GameConfig;
@@ -22,7 +22,6 @@ using brenvale::utils::XMLOperations;
 using platform::reflect::List;
 using platform::reflect::Record;
 using platform::reflect::Value;
-using platform::store::test::TempDir;
 
 namespace {
 
@@ -59,7 +58,7 @@ constexpr const char* kSmallConfig = R"(<game_config>
 </game_config>)";
 
 struct Initialised {
-    TempDir dir;
+    support::TempFolder dir;
     GameConfig config;
     Initialised(const char* document, double width = 800, double height = 500)
         : config(width, height, {}, dir.path() / "saves.db") {
@@ -111,7 +110,7 @@ TEST(GameConfigFlattening, TypesEveryAttributeByTheNotationAndWhatIsHeld) {
 
 TEST(GameConfigFlattening, EmbeddedDocumentGivesTheEngineKeys) {
     installRealDocuments();
-    TempDir dir;
+    support::TempFolder dir;
     std::vector<std::string> calls;
     GameConfig config(
         800, 500, [&] { calls.push_back("configInited:" + std::to_string(config.materialPrefabs->size())); },
@@ -144,7 +143,7 @@ TEST(GameConfigFlattening, EmbeddedDocumentGivesTheEngineKeys) {
 }
 
 TEST(GameConfigFlattening, TheApplicationsDocumentTableHoldsTheDocuments) {
-    TempDir dir;
+    support::TempFolder dir;
     GameConfig::Documents xmls;
     GameConfig config(800, 500, {}, dir.path() / "saves.db", &xmls);
     config.init(kSmallConfig, "<materials><ice density='0.05'/></materials>", {});
@@ -203,7 +202,7 @@ TEST(GameConfigScreenFit, ZeroRenderWidthMeansTheStageAndAReloadKeepsTheFirstFit
 
 TEST(GameConfigRegularData, ReadsARealTable) {
     installRealDocuments();
-    TempDir dir;
+    support::TempFolder dir;
     GameConfig config(800, 500, {}, dir.path() / "saves.db");
     config.init({});
     const auto table = GameConfig::parseRegularData(config.gameConfig->get("pistol_data"),
@@ -299,7 +298,7 @@ TEST(GameConfigStats, LevelUpdatesChangeTheSingleLevelRecord) {
 
 TEST(GameConfigMaterials, PresetsAndTheirDocument) {
     installRealDocuments();
-    TempDir dir;
+    support::TempFolder dir;
     GameConfig config(800, 500, {}, dir.path() / "saves.db");
     config.init({});
     ASSERT_EQ(config.materialPrefabs->size(), 18u);

@@ -5,6 +5,7 @@
 #include "SceneFixture.h"
 #include "brenvale/utils/GameConfig.h"
 #include "brenvale/utils/UnknownKeyError.h"
+#include "support/TempFolder.h"
 
 namespace scene_test {
 namespace {
@@ -13,11 +14,8 @@ using brenvale::utils::UnknownKeyError;
 
 class SceneReader : public SceneTest {
 protected:
-    void TearDown() override {
-        SceneTest::TearDown();
-        std::filesystem::remove(savesFile());
-    }
-    static std::string savesFile() { return ::testing::TempDir() + "scene_reader_saves.db"; }
+    std::string savesFile() const { return (folder_ / "saves.db").string(); }
+    support::TempFolder folder_;
     void useConfig(double stageWidth, double stageHeight) {
         BrenApp::config =
             std::make_shared<brenvale::utils::GameConfig>(stageWidth, stageHeight, nullptr, savesFile());

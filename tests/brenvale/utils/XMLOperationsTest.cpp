@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "brenvale/views/valueEditors/ValueCodec.h"
+#include "support/TempFolder.h"
 
 using brenvale::utils::XMLOperations;
 
@@ -24,22 +23,19 @@ pugi::xml_document parsed(const std::string& text) {
 // A data folder of its own, the document root pointing at it while the test runs.
 class DataFolder {
 public:
-    DataFolder() : root_(std::filesystem::temp_directory_path() / ("xmlops-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(root_ / "data" / "sub");
+    DataFolder() {
+        std::filesystem::create_directories(root() / "data" / "sub");
         previous_ = XMLOperations::documentRoot();
-        XMLOperations::setDocumentRoot(root_.string());
+        XMLOperations::setDocumentRoot(root().string());
     }
-    ~DataFolder() {
-        XMLOperations::setDocumentRoot(previous_);
-        std::filesystem::remove_all(root_);
-    }
+    ~DataFolder() { XMLOperations::setDocumentRoot(previous_); }
     void write(const std::string& name, const std::string& text) const {
-        std::ofstream(root_ / "data" / name, std::ios::binary) << text;
+        std::ofstream(root() / "data" / name, std::ios::binary) << text;
     }
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return folder_.path(); }
 
 private:
-    std::filesystem::path root_;
+    support::TempFolder folder_{"xmlops"};
     std::string previous_;
 };
 

@@ -2,13 +2,13 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <string>
 
 #include "GpuFixture.h"
 #include "platform/gpu/GpuError.h"
+#include "support/TempFolder.h"
 
 namespace platform::gpu::testing {
 namespace {
@@ -145,7 +145,8 @@ TEST_F(GpuTest, DrawRangesOutsideTheBuffersAreRefused) {
 
 TEST_F(GpuTest, PresentingSignalsFirstAndScreenshotsAreWrittenAsPng) {
     context->clear(1, 0, 0, 1);
-    const std::string path = ::testing::TempDir() + "shot-" + std::to_string(getpid()) + ".png";
+    const support::TempFolder folder;
+    const std::string path = (folder / "shot.png").string();
     int presents = 0;
     context->presentingSignal.add(&presents, [&] {
         ++presents;
@@ -166,7 +167,6 @@ TEST_F(GpuTest, PresentingSignalsFirstAndScreenshotsAreWrittenAsPng) {
     EXPECT_EQ(r, 255);
     EXPECT_EQ(g, 0);
     EXPECT_EQ(a, 255);
-    std::remove(path.c_str());
     EXPECT_THROW(context->writePng("/nonexistent-folder/x.png"), GpuError);
 }
 

@@ -11,7 +11,7 @@
 #include "platform/gpu/SpriteProgram.h"
 #include "platform/gpu/Texture.h"
 #include "platform/gpu/VertexBuffer.h"
-#include "platform/host/HeadlessHost.h"
+#include "support/HeadlessHost.h"
 
 namespace platform::gpu::testing {
 
@@ -19,7 +19,7 @@ namespace platform::gpu::testing {
 class GpuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        host = host::testing::headlessHost();
+        host = support::headlessHost();
         context = std::make_unique<Context>(*host);
         program = std::make_unique<SpriteProgram>();
         positions = std::make_unique<VertexBuffer>(4, 3);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/HeadlessHost.h"
+#include "support/HeadlessHost.h"
 
 namespace platform::host {
 namespace {
@@ -39,7 +39,7 @@ std::string position(double x, double y) {
 class HostTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        host = testing::headlessHost();
+        host = support::headlessHost();
         Host& h = *host;
         h.activateSignal.add(this, [this] { log.push_back("activate"); });
         h.deactivateSignal.add(this, [this] { log.push_back("deactivate"); });
@@ -142,7 +142,7 @@ TEST_F(HostTest, PhoneKeysAndEscapeAsBack) {
 }
 
 TEST(HostOptionsTest, EscapeNeedNotBeBack) {
-    const auto host = testing::headlessHost({.escapeIsBack = false});
+    const auto host = support::headlessHost({.escapeIsBack = false});
     int phoneKeys = 0;
     host->phoneKeySignal.add(&phoneKeys, [&](PhoneKey) { ++phoneKeys; });
     host->injectKeyDown(27);

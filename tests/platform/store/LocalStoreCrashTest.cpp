@@ -7,7 +7,7 @@
 #include <random>
 
 #include "platform/store/LocalStore.h"
-#include "platform/store/TempDir.h"
+#include "support/TempFolder.h"
 
 using namespace platform::store;
 using platform::reflect::List;
@@ -57,7 +57,7 @@ void waitUntilReady(int ready) {
 }  // namespace
 
 TEST(LocalStoreCrash, AKilledSaveLeavesOneWholeSave) {
-    test::TempDir dir;
+    support::TempFolder dir;
     const auto file = dir.path() / "saves.db";
     const RecordPtr initial = save(0, 3);
     const RecordPtr first = save(1, 120);

@@ -8,8 +8,8 @@
 #include "platform/store/Database.h"
 #include "platform/store/SameValue.h"
 #include "platform/store/Statement.h"
-#include "platform/store/TempDir.h"
 #include "platform/store/ValueCases.h"
+#include "support/TempFolder.h"
 
 using namespace platform::store;
 using namespace platform::store::test;
@@ -52,7 +52,7 @@ protected:
         return content->entries;
     }
 
-    TempDir dir;
+    support::TempFolder dir;
     const std::filesystem::path file = dir.path() / "saves.db";
 };
 

@@ -17,6 +17,7 @@
 #include "brenvale/views/valueEditors/PhysicsMaterialValueEditor.h"
 #include "brenvale/views/valueEditors/PointsArrayValueEditor.h"
 #include "platform/reflect/Record.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -37,11 +38,9 @@ protected:
         presets.set("rock", preset("0", "1", "2", "1", "0.01"));
         presets.set("wood", preset("0", "1", "2", "1", "0.01"));
     }
-    void TearDown() override {
-        BrenApp::config = saved_;
-        std::filesystem::remove(savesFile());
-    }
-    static std::string savesFile() { return ::testing::TempDir() + "physics_codecs_saves.db"; }
+    void TearDown() override { BrenApp::config = saved_; }
+    std::string savesFile() const { return (folder_ / "saves.db").string(); }
+    support::TempFolder folder_;
     static Value preset(const char* e, const char* df, const char* sf, const char* d, const char* rf) {
         Value record = Value::newRecord();
         record.record().set("elasticity", e);

@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,7 +20,6 @@
 #include "brenvale/systems/CollisionSystem.h"
 #include "brenvale/systems/RigidBodySystem.h"
 #include "brenvale/systems/SoundSystem.h"
-#include "brenvale/systems/SystemPriorities.h"
 #include "brenvale/utils/AssetManager.h"
 #include "brenvale/utils/PhysicsOperations.h"
 #include "game/components/Health.h"
@@ -37,8 +33,8 @@
 #include "game/systems/custom/KillOnTimerSystem.h"
 #include "game/systems/custom/fingerDestroyerSystem.h"
 #include "platform/audio/WavBytes.h"
-#include "platform/host/EmbeddedFiles.h"
-#include "platform/host/HeadlessHost.h"
+#include "support/AppHarness.h"
+#include "support/GameApp.h"
 
 namespace combat_test {
 
@@ -54,33 +50,14 @@ using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
 using ObjectPtr = std::shared_ptr<platform::reflect::Object>;
 
 // The physics systems and every system of health, damage, explosions, collectables and collision
-// sounds, in the phases and the order the game adds them. The world has no gravity.
-class CombatApp : public BrenApp {
-public:
-    CombatApp(platform::host::Host& host, const std::string& saves) : BrenApp(host, saves) {
-        init([this] { started = true; });
-    }
-    void changeState(const std::string& state) override {
-        BrenApp::changeState(state);
-        using namespace game::systems::custom;
-        using P = brenvale::systems::SystemPriorities;
-        engine->addSystem(std::make_shared<brenvale::systems::RigidBodySystem>(nullptr, engine), P::move);
-        engine->addSystem(std::make_shared<ExploderSystem>(), P::move);
-        engine->addSystem(std::make_shared<brenvale::systems::CollisionSystem>(), P::resolveCollisions);
-        engine->addSystem(std::make_shared<CollisionSoundSystem>(), P::resolveCollisions);
-        engine->addSystem(finger, P::resolveCollisions);
-        engine->addSystem(std::make_shared<KillOnTimerSystem>(), P::updateEnd);
-        engine->addSystem(std::make_shared<CollectableReceiverSystem>(), P::updateEnd);
-        engine->addSystem(std::make_shared<DamageInflictorSystem>(), P::updateEnd);
-        engine->addSystem(std::make_shared<DamageReceiverSystem>(), P::updateEnd);
-        engine->addSystem(std::make_shared<HealthSystem>(), P::updateEnd);
-        engine->addSystem(std::make_shared<KillOnClickSystem>(), P::updateEnd);
-        engine->addSystem(std::make_shared<brenvale::systems::SoundSystem>(), P::updateEnd);
-    }
-    bool started = false;
-    std::shared_ptr<game::systems::custom::fingerDestroyerSystem> finger =
-        std::make_shared<game::systems::custom::fingerDestroyerSystem>();
-};
+// sounds, in the phases and the order the game adds them. The game's world has no gravity.
+using CombatApp = support::GameSystemsApp<
+    brenvale::systems::RigidBodySystem, game::systems::custom::ExploderSystem,
+    brenvale::systems::CollisionSystem, game::systems::custom::CollisionSoundSystem,
+    game::systems::custom::fingerDestroyerSystem, game::systems::custom::KillOnTimerSystem,
+    game::systems::custom::CollectableReceiverSystem, game::systems::custom::DamageInflictorSystem,
+    game::systems::custom::DamageReceiverSystem, game::systems::custom::HealthSystem,
+    game::systems::custom::KillOnClickSystem, brenvale::systems::SoundSystem>;
 
 struct Effect {
     std::string name;
@@ -118,16 +95,10 @@ class CombatTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        platform::host::EmbeddedFiles::install(embeddedGameFiles());
-        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(test.begin(), test.end(), '/', '-');  // parameterised names
-        saves = std::filesystem::temp_directory_path() /
-                ("game-combat-" + std::to_string(::getpid()) + "-" + test);
-        std::filesystem::create_directories(saves);
-        host = platform::host::testing::headlessHost();
-        app = std::make_unique<CombatApp>(*host, (saves / "saves.db").string());
-        for (int i = 0; i < 1000 && !app->started; ++i) host->runFrames(1);
-        ASSERT_TRUE(app->started);
+        harness = std::make_unique<support::AppHarness<CombatApp>>();
+        app = harness->app.get();
+        host = harness->host.get();
+        ASSERT_TRUE(app->started());
         app->changeState("test");
         BrenApp::assetManager->addSoundData("blip", platform::audio::test::wavBytes(30));
         savedAddSFX_ = brenvale::scripts::ScriptHooks::addSFX;
@@ -144,9 +115,7 @@ protected:
             BrenApp::engine->removeAllEntities();
             BrenApp::engine->removeAllSystems();
         }
-        app.reset();
-        host.reset();
-        std::filesystem::remove_all(saves);
+        harness.reset();
     }
 
     void frames(int n = 1) { host->runFrames(n); }
@@ -217,9 +186,14 @@ protected:
     static platform::physics::World& world() { return PhysicsOperations::getWorld(); }
     static platform::physics::BodyId bodyOf(const EntityPtr& e) { return e->get<RigidBody>()->body; }
 
-    std::filesystem::path saves;
-    std::unique_ptr<platform::host::Host> host;
-    std::unique_ptr<CombatApp> app;
+    // The finger destroyer of the current state.
+    static std::shared_ptr<game::systems::custom::fingerDestroyerSystem> finger() {
+        return BrenApp::engine->getSystem<game::systems::custom::fingerDestroyerSystem>();
+    }
+
+    std::unique_ptr<support::AppHarness<CombatApp>> harness;
+    CombatApp* app = nullptr;
+    platform::host::Host* host = nullptr;
     std::vector<Effect> effects;
 
 private:

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,7 +12,6 @@
 #include "brenvale/components/Transform.h"
 #include "brenvale/objects/AnimControllerState.h"
 #include "brenvale/objects/RenderLayer.h"
-#include "brenvale/systems/SystemPriorities.h"
 #include "brenvale/utils/DataOperations.h"
 #include "brenvale/utils/PrefabManager.h"
 #include "brenvale/utils/Random.h"
@@ -22,10 +19,10 @@
 #include "game/systems/custom/KillOnTimerSystem.h"
 #include "game/systems/custom/ParticleEmitterSystem.h"
 #include "game/systems/custom/SpecialFXSystem.h"
-#include "platform/host/EmbeddedFiles.h"
-#include "platform/host/HeadlessHost.h"
 #include "platform/reflect/ClassInfo.h"
 #include "platform/reflect/ClassTable.h"
+#include "support/AppHarness.h"
+#include "support/GameApp.h"
 
 namespace fx_test {
 
@@ -36,23 +33,9 @@ using game::components::Particle;
 using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
 
 // The effect and particle systems in every state, as the game adds them.
-class FXApp : public BrenApp {
-public:
-    FXApp(platform::host::Host& host, const std::string& saves) : BrenApp(host, saves) {
-        init([this] { started = true; });
-    }
-    void changeState(const std::string& state) override {
-        BrenApp::changeState(state);
-        using game::systems::custom::KillOnTimerSystem;
-        using game::systems::custom::ParticleEmitterSystem;
-        using game::systems::custom::SpecialFXSystem;
-        const int end = brenvale::systems::SystemPriorities::updateEnd;
-        engine->addSystem(std::make_shared<KillOnTimerSystem>(), end);
-        engine->addSystem(std::make_shared<SpecialFXSystem>(), end);
-        engine->addSystem(std::make_shared<ParticleEmitterSystem>(), end);
-    }
-    bool started = false;
-};
+using FXApp =
+    support::GameSystemsApp<game::systems::custom::KillOnTimerSystem, game::systems::custom::SpecialFXSystem,
+                            game::systems::custom::ParticleEmitterSystem>;
 
 // The smallest particle prefab: the components an effect needs, without pictures.
 inline constexpr const char* kParticlePrefab = R"(<prefabs>
@@ -100,15 +83,10 @@ void copyingCodecFor(void (*assign)(T&, const T&)) {
 class FXTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::host::EmbeddedFiles::install(embeddedGameFiles());
-        saves = std::filesystem::temp_directory_path() /
-                ("game-fx-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(saves);
-        host = platform::host::testing::headlessHost();
-        app = std::make_unique<FXApp>(*host, (saves / "saves.db").string());
-        for (int i = 0; i < 1000 && !app->started; ++i) host->runFrames(1);
-        ASSERT_TRUE(app->started);
+        harness = std::make_unique<support::AppHarness<FXApp>>();
+        app = harness->app.get();
+        host = harness->host.get();
+        ASSERT_TRUE(app->started());
 
         using platform::reflect::ClassTable;
         for (const auto* cls : {&SpriteRenderer::staticClass(),
@@ -128,11 +106,7 @@ protected:
         app->changeState("test");
         brenvale::utils::Random::seed(7);
     }
-    void TearDown() override {
-        app.reset();
-        host.reset();
-        std::filesystem::remove_all(saves);
-    }
+    void TearDown() override { harness.reset(); }
 
     void loadPrefabs(const char* text) {
         platform::ecs::Signal<> frame;
@@ -164,9 +138,9 @@ protected:
         return e;
     }
 
-    std::filesystem::path saves;
-    std::unique_ptr<platform::host::Host> host;
-    std::unique_ptr<FXApp> app;
+    std::unique_ptr<support::AppHarness<FXApp>> harness;
+    FXApp* app = nullptr;
+    platform::host::Host* host = nullptr;
 };
 
 }  // namespace fx_test

@@ -35,7 +35,7 @@ TEST_P(FingerPress, HitsReceiversUnderTheFingerOnTheFirstFrameOfAPress) {
     const auto h = health(1000);
     // Its edge is 5 units from the pointer at x 330: inside the finger's reach of 10.
     body("static", 310, 300, {box(30, 30), collisions("a", {}), receiver, h});
-    app->finger->bActive = c.active;
+    finger()->bActive = c.active;
 
     frames();
 

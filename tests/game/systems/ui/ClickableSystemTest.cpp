@@ -17,8 +17,8 @@
 #include "brenvale/systems/SystemPriorities.h"
 #include "game/components/ui/Clickable.h"
 #include "platform/ecs/Engine.h"
-#include "platform/host/HeadlessHost.h"
 #include "platform/host/Host.h"
+#include "support/HeadlessHost.h"
 
 namespace game::systems::ui {
 namespace {
@@ -33,7 +33,7 @@ using platform::ecs::Entity;
 using EntityPtr = std::shared_ptr<Entity>;
 
 platform::host::Host& sharedHost() {
-    static const std::unique_ptr<platform::host::Host> host = platform::host::testing::headlessHost();
+    static const std::unique_ptr<platform::host::Host> host = support::headlessHost();
     return *host;
 }
 

@@ -7,7 +7,7 @@
 
 #include "platform/host/Host.h"
 
-namespace platform::host::testing {
+namespace support {
 
 // SDL and EGL unload the GL driver with each host. LeakSanitizer then reports what the
 // driver keeps for the life of the process under an unknown module, which no suppression
@@ -24,10 +24,10 @@ inline void keepGraphicsLibrariesLoaded() {
 
 // A host on SDL's offscreen driver (EGL with Mesa's software GLES), also when the test
 // program is started by hand rather than by ctest.
-inline std::unique_ptr<Host> headlessHost(const HostOptions& options = {}) {
+inline std::unique_ptr<platform::host::Host> headlessHost(const platform::host::HostOptions& options = {}) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     keepGraphicsLibrariesLoaded();
-    return std::make_unique<Host>(options);
+    return std::make_unique<platform::host::Host>(options);
 }
 
-}  // namespace platform::host::testing
+}  // namespace support
