@@ -13,32 +13,23 @@
 #include "brenvale/systems/SoundSystem.h"
 #include "brenvale/utils/XMLOperations.h"
 #include "game/App.h"
-#include "platform/host/EmbeddedFiles.h"
-#include "platform/host/HeadlessHost.h"
-#include "platform/store/TempDir.h"
+#include "support/AppHarness.h"
 
 namespace game_test {
 
 using brenvale::BrenApp;
 using brenvale::EntityPtr;
 
-// The game's application on a headless host with saves of its own, past its loading frames.
-class GameApp {
-public:
-    explicit GameApp(std::optional<game::App::Start> start = {}) {
-        platform::host::EmbeddedFiles::install(embeddedGameFiles());
-        soundsBefore = brenvale::systems::SoundSystem::playLog().entries().size();
-        host = platform::host::testing::headlessHost();
-        app = std::make_unique<game::App>(*host, (saves.path() / "saves.db").string(), std::move(start));
-        for (int i = 0; i < 1000 && !app->started(); ++i) host->runFrames(1);
-        EXPECT_TRUE(app->started());
-    }
-    ~GameApp() {
-        app.reset();
-        host.reset();
-    }
+// The sounds played before the application starts: its start plays the music.
+struct SoundsBefore {
+    const size_t soundsBefore = brenvale::systems::SoundSystem::playLog().entries().size();
+};
 
-    void frames(int count) { host->runFrames(count); }
+// The game's application on a headless host with saves of its own, past its loading frames.
+class GameApp : public SoundsBefore, public support::AppHarness<game::App> {
+public:
+    explicit GameApp(std::optional<game::App::Start> start = {}) : AppHarness(std::move(start)) {}
+
     // A touch of the main pointer that lasts two frames, as the play-test driver taps.
     void tap(double x, double y) {
         host->injectTouchDown(0, x, y);
@@ -58,12 +49,6 @@ public:
             if (const auto p = e->get<brenvale::components::EditorProperties>(); p && p->id == id) return e;
         return nullptr;
     }
-
-    // The sounds played before this application started.
-    size_t soundsBefore = 0;
-    platform::store::test::TempDir saves;
-    std::unique_ptr<platform::host::Host> host;
-    std::unique_ptr<game::App> app;
 };
 
 }  // namespace game_test

@@ -10,7 +10,7 @@
 #include "brenvale/utils/GameConfig.h"
 #include "game/PlayerRecord.h"
 #include "platform/host/EmbeddedFiles.h"
-#include "platform/store/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
         return config->gameConfig->get(table + "_stats").record().get(row).record();
     }
 
-    platform::store::test::TempDir dir;
+    support::TempFolder dir;
     std::unique_ptr<GameConfig> config;
     GameTables tables;
 };
