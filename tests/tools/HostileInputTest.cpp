@@ -2,6 +2,7 @@
 // exit status of a finished run and one line on standard error naming what was refused or bounded.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "tools/PlaytestFixture.h"
@@ -10,12 +11,27 @@ namespace playtest_test {
 namespace {
 
 struct HostileScene {
-    const char* name;
-    const char* state;  // the state the scene is entered in
-    const char* scene;  // the entities, inside <level>
+    std::string name;
+    std::string state;  // the state the scene is entered in
+    std::string scene;  // the entities, inside <level>
     int frames;
-    const char* stderrHas;  // "" for nothing in particular
+    std::string stderrHas;  // "" for nothing in particular
 };
+
+// A body whose collider is a star of that many points, as points of a PointsArray.
+std::string star(const std::string& id, double x, int points) {
+    std::string list;
+    for (int i = 0; i < points; ++i) {
+        const double angle = 6.283185307179586 * i / points, radius = i % 2 == 0 ? 100 : 60;
+        list += (i ? ",'" : "'") + std::to_string(radius * std::cos(angle)) + "','" +
+                std::to_string(radius * std::sin(angle)) + "'";
+    }
+    return R"(<entity><component cclass="brenvale.components::Transform" x=")" + std::to_string(x) +
+           R"(" y="200"/><component cclass="brenvale.components::RigidBody" type="dynamic"/>
+           <component cclass="brenvale.components::ColliderPolygon" pointsArray="[)" +
+           list + R"(]"/><component cclass="brenvale.components::EditorProperties" id=")" + id +
+           R"("/></entity>)";
+}
 
 // Named after what each document asks of the program.
 const HostileScene kScenes[] = {
@@ -52,6 +68,11 @@ const HostileScene kScenes[] = {
      2,
      "scene: attribute map of brenvale.components::TileMap skipped: a tile map of 8192 columns by 65536 "
      "rows"},
+    // Once a second a step: every piece of one star tested against every piece of the other.
+    {"OverlappingStarsOfAThousandPoints", "level", star("starA", 300, 1000) + star("starB", 350, 1000), 30,
+     R"(physics: entity "starA": outline of 1000 points, more than 256: left out)"},
+    {"OverlappingStarsOfTwoHundredPoints", "level", star("sawA", 300, 200) + star("sawB", 350, 200), 30,
+     R"(physics: entity "sawA": concave outline of)"},
 };
 
 void PrintTo(const HostileScene& c, std::ostream* out) {

@@ -115,7 +115,8 @@ std::vector<Vec2> hull(std::span<const Vec2> points) {
 }
 
 // Chipmunk's decomposition aborts unless it gets a closed loop of positive area; both hold here.
-std::vector<std::vector<Vec2>> decompose(std::span<const Vec2> points) {
+// `concavity`: how far a part may dent inward, in px; 0 for exactly convex parts.
+std::vector<std::vector<Vec2>> decompose(std::span<const Vec2> points, double concavity) {
     const int count = static_cast<int>(points.size()) + 1;
     PolylinePtr line(static_cast<cpPolyline*>(
         std::calloc(1, sizeof(cpPolyline) + sizeof(cpVect) * static_cast<std::size_t>(count))));
@@ -123,7 +124,7 @@ std::vector<std::vector<Vec2>> decompose(std::span<const Vec2> points) {
     line->capacity = count;
     for (std::size_t i = 0; i < points.size(); ++i) line->verts[i] = toCp(points[i]);
     line->verts[count - 1] = line->verts[0];
-    const PolylineSetPtr set(cpPolylineConvexDecomposition(line.get(), 0.0));
+    const PolylineSetPtr set(cpPolylineConvexDecomposition(line.get(), concavity));
     std::vector<std::vector<Vec2>> parts;
     for (int i = 0; i < set->count; ++i) {
         const cpPolyline& piece = *set->lines[i];
@@ -163,7 +164,43 @@ std::vector<Vec2> boxCorners(const Box& box) {
 
 }  // namespace
 
-std::vector<std::vector<Vec2>> convexParts(std::span<const Vec2> outline) {
+// The parts of a concave outline, at most kMaxOutlinePieces: exact when that few suffice, else with a
+// concavity doubled from a 256th of the outline's size until they fit, else its hull.
+std::vector<std::vector<Vec2>> splitConcave(std::span<const Vec2> points, std::string* bounded) {
+    std::vector<std::vector<Vec2>> parts = decompose(points, 0.0);
+    if (parts.empty()) return {hull(points)};
+    if (parts.size() <= kMaxOutlinePieces) return parts;
+    const std::size_t exact = parts.size();
+    double left = points[0].x, right = left, top = points[0].y, bottom = top;
+    for (const Vec2 p : points) {
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    const double size = std::max(right - left, bottom - top);
+    parts = {hull(points)};
+    for (double concavity = size / 256; concavity < size; concavity *= 2) {
+        std::vector<std::vector<Vec2>> coarser = decompose(points, concavity);
+        if (!coarser.empty() && coarser.size() <= kMaxOutlinePieces) {
+            parts = std::move(coarser);
+            break;
+        }
+    }
+    if (bounded) {
+        *bounded = "concave outline of " + std::to_string(exact) + " convex pieces, more than " +
+                   std::to_string(kMaxOutlinePieces) + ": split more coarsely into " +
+                   std::to_string(parts.size());
+    }
+    return parts;
+}
+
+std::vector<std::vector<Vec2>> convexParts(std::span<const Vec2> outline, std::string* bounded) {
+    if (outline.size() > kMaxOutlinePoints) {
+        if (bounded) {
+            *bounded = "outline of " + std::to_string(outline.size()) + " points, more than " +
+                       std::to_string(kMaxOutlinePoints) + ": left out";
+        }
+        return {};
+    }
     if (!std::all_of(outline.begin(), outline.end(), [](Vec2 p) { return usable(p); })) return {};
     std::vector<Vec2> points = cleaned(outline);
     if (points.size() < 3) return {};
@@ -177,12 +214,10 @@ std::vector<std::vector<Vec2>> convexParts(std::span<const Vec2> outline) {
     if (std::abs(area) < kMinArea) return {};
     if (area < 0) std::reverse(points.begin(), points.end());
     if (convex(points)) return {std::move(points)};
-    std::vector<std::vector<Vec2>> parts = decompose(points);
-    if (parts.empty()) return {hull(points)};
-    return parts;
+    return splitConcave(points, bounded);
 }
 
-std::vector<Piece> piecesOf(const ShapeDef& shape) {
+std::vector<Piece> piecesOf(const ShapeDef& shape, std::string* bounded) {
     std::vector<Piece> pieces;
     if (const auto* circle = std::get_if<Circle>(&shape.geometry)) {
         if (!(usable(circle->radius) && circle->radius > 0.0 && usable(circle->offset))) return {};
@@ -209,7 +244,8 @@ std::vector<Piece> piecesOf(const ShapeDef& shape) {
         for (const Vec2 p : polygon.points)
             outline.push_back({p.x + polygon.offset.x, p.y + polygon.offset.y});
     }
-    for (std::vector<Vec2>& part : convexParts(outline)) pieces.push_back(polygonPiece(std::move(part)));
+    for (std::vector<Vec2>& part : convexParts(outline, bounded))
+        pieces.push_back(polygonPiece(std::move(part)));
     return pieces;
 }
 

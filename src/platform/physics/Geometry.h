@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/physics/Types.h"
@@ -27,14 +29,23 @@ struct Piece {
     double unitMoment = 0.0;  // moment about the centroid per unit of mass
 };
 
+// Bounds on what one outline brings into every step: its shapes are tested against every shape near them,
+// so two overlapping outlines split into a few hundred pieces each would cost a second a step. An outline
+// of more points is refused (its splitting and checks alone grow with the square of the points); one that
+// splits into more pieces is split more coarsely, each piece allowed some concavity, until it fits.
+inline constexpr std::size_t kMaxOutlinePoints = 256;
+inline constexpr std::size_t kMaxOutlinePieces = 16;
+
 // The convex parts of a closed outline, each with positive area, or none when the outline is unusable
-// (a non-finite point, fewer than 3 distinct points, no area). A convex outline stays one part; a concave
-// one is split by Chipmunk's decomposition; a self-crossing one becomes its convex hull.
-std::vector<std::vector<Vec2>> convexParts(std::span<const Vec2> outline);
+// (a non-finite point, fewer than 3 distinct points, no area, more than kMaxOutlinePoints points). A
+// convex outline stays one part; a concave one is split by Chipmunk's decomposition into at most
+// kMaxOutlinePieces parts that cover it; a self-crossing one becomes its convex hull. When a bound was
+// taken, `bounded` (if given) says which, in one line.
+std::vector<std::vector<Vec2>> convexParts(std::span<const Vec2> outline, std::string* bounded = nullptr);
 
 // The pieces of one shape; none when its geometry is unusable (see convexParts; a box or circle needs
 // finite, positive sizes).
-std::vector<Piece> piecesOf(const ShapeDef& shape);
+std::vector<Piece> piecesOf(const ShapeDef& shape, std::string* bounded = nullptr);
 
 struct MassProperties {
     double mass = 0.0;

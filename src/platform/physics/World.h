@@ -26,11 +26,14 @@ namespace platform::physics {
 // - A body's speed stays at most kMaxSpeed and its turning at most kMaxAngularSpeed: velocities set and
 //   impulses given beyond them are cut down to them (direction kept), and so is what a step makes of forces
 //   and contacts. With finite inputs and finite masses, velocities and positions therefore stay finite.
-// - Every such bound taken on a body goes to the notice handler given at construction (none: taken
+// - Every such bound taken on a body (its mass, its motion, an outline) goes to the notice handler given at
+// construction (none: taken
 //   silently), once per body and kind of bound, with the body's user data, so that the caller can name
 //   what the body stands for.
 // - A body without any usable shape (none given, or all degenerate) is never put in the space, whatever
-//   its type: it does not move and touches nothing. Degenerate shapes are dropped.
+//   its type: it does not move and touches nothing. Degenerate shapes are dropped, and so are outlines of
+//   more points than an outline may have; one that splits into too many pieces is split more coarsely
+//   (Geometry.h), so that no shape brings unbounded work into a step.
 // - A handle of a removed body or joint is refused everywhere; removing it again returns false.
 // - Structural changes (create, remove, retype, in/out of the world, joints, clear) asked while a step is
 //   running, including from the contact callbacks, are applied after the step, in the order asked; a

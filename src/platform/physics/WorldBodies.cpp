@@ -66,12 +66,15 @@ BodyId World::createBody(const BodyDef& def) {
     std::vector<Piece> pieces;
     std::vector<double> densities;
     std::vector<std::size_t> owners;
+    std::string shapeBounded;
     for (std::size_t i = 0; i < def.shapes.size(); ++i) {
-        for (Piece& piece : piecesOf(def.shapes[i])) {
+        std::string bounded;
+        for (Piece& piece : piecesOf(def.shapes[i], &bounded)) {
             pieces.push_back(std::move(piece));
             densities.push_back(def.shapes[i].material.density);
             owners.push_back(i);
         }
+        if (shapeBounded.empty()) shapeBounded = std::move(bounded);
     }
     const MassProperties mp = massProperties(pieces, densities);
 
@@ -93,6 +96,7 @@ BodyId World::createBody(const BodyDef& def) {
     slot.localCom = mp.centre;
     slot.userData = def.userData;
     slot.noticed = 0;
+    if (!shapeBounded.empty()) notice(slot, kShapeBounded, shapeBounded);
     if (mp.massRaised && def.type == BodyType::Dynamic) {
         notice(slot, kMassRaised,
                "mass " + numberText(mp.givenMass) + " raised to " + numberText(kMinMass) +

@@ -4,8 +4,11 @@
 
 #include "platform/physics/PhysicsFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace platform::physics {
 namespace {
@@ -107,6 +110,50 @@ TEST(GeometryOutlines, SelfCrossingOutlineBecomesItsHull) {
     const auto parts = convexParts(bowTie);
     ASSERT_EQ(parts.size(), 1u);
     EXPECT_DOUBLE_EQ(areaOf(parts[0]), 100.0);
+}
+
+// Whether p lies in the convex part (either winding), edges included.
+bool covers(const std::vector<Vec2>& part, Vec2 p) {
+    const double sign = areaOf(part) > 0 ? 1 : -1;
+    for (std::size_t i = 0; i < part.size(); ++i) {
+        const Vec2 a = part[i], b = part[(i + 1) % part.size()];
+        if (sign * ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) < -1e-6) return false;
+    }
+    return true;
+}
+
+TEST(GeometryOutlines, AnOutlineOfTooManyPointsIsLeftOut) {
+    const auto ring = [](std::size_t n) {
+        std::vector<Vec2> points;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double a = 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n);
+            points.push_back({100 * std::cos(a), 100 * std::sin(a)});
+        }
+        return points;
+    };
+    std::string bounded;
+    EXPECT_EQ(convexParts(ring(kMaxOutlinePoints), &bounded).size(), 1u);
+    EXPECT_EQ(bounded, "");
+    EXPECT_TRUE(convexParts(ring(kMaxOutlinePoints + 1), &bounded).empty());
+    EXPECT_EQ(bounded, "outline of 257 points, more than 256: left out");
+}
+
+TEST(GeometryOutlines, AConcaveOutlineOfManyPiecesIsCoveredByFewerCoarserOnes) {
+    // A saw of 100 teeth over a bar: split exactly, some fifty pieces.
+    std::vector<Vec2> saw;
+    for (int k = 0; k <= 100; ++k) saw.push_back({static_cast<double>(k), k % 2 == 0 ? 0.0 : 5.0});
+    saw.push_back({100, 10});
+    saw.push_back({0, 10});
+    std::string bounded;
+    const auto parts = convexParts(saw, &bounded);
+    EXPECT_LE(parts.size(), kMaxOutlinePieces);
+    EXPECT_GE(parts.size(), 1u);
+    EXPECT_NE(bounded.find("split more coarsely into"), std::string::npos) << bounded;
+    for (const Vec2 p : saw) {
+        EXPECT_TRUE(
+            std::any_of(parts.begin(), parts.end(), [&](const auto& part) { return covers(part, p); }))
+            << p.x << "," << p.y;
+    }
 }
 
 TEST(GeometryMass, OffsetBoxHasItsCentreAtTheOffset) {
