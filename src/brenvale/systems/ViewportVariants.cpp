@@ -6,6 +6,7 @@
 
 #include "brenvale/systems/SpriteRendererSystem.h"
 #include "brenvale/systems/ViewportSystem.h"
+#include "brenvale/utils/AABB.h"
 #include "brenvale/utils/CombSort.h"
 
 namespace brenvale::systems {
@@ -36,12 +37,6 @@ std::vector<std::string> names(const Table& table) {
     std::sort(result.begin(), result.end());
     return result;
 }
-
-// Closed boxes: touching counts as overlapping.
-struct Box {
-    double x1, y1, x2, y2;
-    bool overlaps(const Box& o) const { return x1 <= o.x2 && o.x1 <= x2 && y1 <= o.y2 && o.y1 <= y2; }
-};
 
 bool shown(const components::SpriteRenderer& sprite) {
     return (sprite.visible && sprite.alpha > 0) || sprite.forceDraw;
@@ -91,14 +86,14 @@ void ViewportSystem::cullingMethod_none(const Transform&, Viewport& viewport) {
 void ViewportSystem::cullingMethod_AABB(const Transform& camera, Viewport& viewport) {
     std::fill(spriteListLength.begin(), spriteListLength.end(), 0);
     if (!rnodes) return;
-    const Box view{camera.x, camera.y, camera.x + viewport.width, camera.y + viewport.height};
+    const utils::AABB view{camera.x, camera.y, camera.x + viewport.width, camera.y + viewport.height};
     for (const auto& node : *rnodes) {
         const auto& sprite = *node->display;
         if (!shown(sprite) || !sprite.drawable) continue;
         const auto& t = *node->transform;
         const double halfW = sprite.drawable->rect.width / 2, halfH = sprite.drawable->rect.height / 2;
-        const Box box{t.x - halfW, t.y - halfH, t.x + halfW, t.y + halfH};
-        if (!box.overlaps(view) && !sprite.viewportSpace && !sprite.forceDraw) continue;
+        const utils::AABB box{t.x - halfW, t.y - halfH, t.x + halfW, t.y + halfH};
+        if (!box.overlap(view) && !sprite.viewportSpace && !sprite.forceDraw) continue;
         node->asset = sprite.drawable->asset;
         listNode(node, true);
     }

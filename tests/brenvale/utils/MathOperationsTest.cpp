@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "brenvale/utils/AABB.h"
 #include "platform/reflect/ClassBuilder.h"
 
 namespace brenvale::utils {
@@ -61,6 +62,29 @@ TEST(MathOperationsTest, BoxFrameYAxisPointsAgainstTheWorlds) {
     // Turned a quarter clockwise (y down), the world's +y lies along the box's +x.
     EXPECT_NEAR(MathOperations::xToOBBSpace(0, 3, 0, 0, quarter), 3, 1e-12);
     EXPECT_NEAR(MathOperations::yToOBBSpace(0, 3, 0, 0, quarter), 0, 1e-12);
+}
+
+TEST(MathOperationsTest, BoxesOverlapUpToTouching) {
+    const AABB box{0, 0, 10, 10};
+    struct Case {
+        const char* name;
+        AABB other;
+        bool overlap;
+    };
+    const Case cases[] = {
+        {"inside", {2, 2, 4, 4}, true},
+        {"sharing the right edge", {10, 0, 20, 10}, true},
+        {"sharing only a corner", {10, 10, 20, 20}, true},
+        {"0.001 to the right", {10.001, 0, 20, 10}, false},
+        {"0.001 above", {0, -10, 10, -0.001}, false},
+        {"0.001 to the left", {-10, 0, -0.001, 10}, false},
+        {"0.001 below", {0, 10.001, 10, 20}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(box.overlap(c.other), c.overlap) << c.name;
+        EXPECT_EQ(c.other.overlap(box), c.overlap) << c.name << ", the other way";
+    }
+    EXPECT_TRUE(AABB().overlap(AABB())) << "new boxes are the point at the origin";
 }
 
 TEST(MathOperationsTest, LerpDoesNotClamp) {
