@@ -46,8 +46,8 @@ std::shared_ptr<Wave> Wave::play(const std::string& key, bool loop, double volum
     const SoundClip& clip = clipFor(key, output.device());
     // A looping sound repeats until it is killed.
     const int loops = loop ? -1 : 0;
-    voice_ = kind_ == Kind::music ? output.mixer().playMusic(clip, loops, audibleVolume())
-                                  : output.mixer().playEffect(clip, loops, audibleVolume(), pan_);
+    voice_ = kind_ == Kind::music ? output.mixer().playMusic(clip, loops, audibleVolume(), start)
+                                  : output.mixer().playEffect(clip, loops, audibleVolume(), pan_, start);
     return shared_from_this();
 }
 

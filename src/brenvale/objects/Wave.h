@@ -24,11 +24,10 @@ public:
     Wave(const Wave&) = delete;
     Wave& operator=(const Wave&) = delete;
 
-    // Stops what the voice plays, without completion, then plays the key from its beginning. A key
-    // without sound ("none" included) plays a random registered sound; with none registered, or
-    // bytes that do not decode, the voice plays silence that ends at once. `start` (milliseconds)
-    // is not honoured: the mixer always starts a sound at its beginning. The silent kind plays
-    // nothing.
+    // Stops what the voice plays, without completion, then plays the key from `start` milliseconds
+    // into it, each repeat too. A key without sound ("none" included) plays a random registered sound;
+    // with none registered, bytes that do not decode, or a start at or past the sound's end, the voice
+    // plays silence that ends at once. The silent kind plays nothing.
     std::shared_ptr<Wave> play(const std::string& key, bool loop = false, double volume = 1, double pan = 0,
                                double start = 0);
     // Stops the sound; soundCompletedSignal is not sent.

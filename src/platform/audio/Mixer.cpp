@@ -73,30 +73,37 @@ Mixer::~Mixer() {
     queue.taken = false;
 }
 
-VoiceHandle Mixer::playEffect(const SoundClip& clip, int loops, double volume, double pan) {
+VoiceHandle Mixer::playEffect(const SoundClip& clip, int loops, double volume, double pan, double startMs) {
     for (int channel = 0; channel < AudioDevice::kEffectVoices; ++channel)
-        if (!voices_[channel].playing) return start(channel, clip, loops, volume, pan);
+        if (!voices_[channel].playing) return start(channel, clip, loops, volume, pan, startMs);
     return {};
 }
 
-VoiceHandle Mixer::playMusic(const SoundClip& clip, int loops, double volume) {
+VoiceHandle Mixer::playMusic(const SoundClip& clip, int loops, double volume, double startMs) {
     stopMusic();
-    return start(AudioDevice::kMusicVoice, clip, loops, volume, 0.0);
+    return start(AudioDevice::kMusicVoice, clip, loops, volume, 0.0, startMs);
 }
 
-VoiceHandle Mixer::start(int channel, const SoundClip& clip, int loops, double volume, double pan) {
+VoiceHandle Mixer::start(int channel, const SoundClip& clip, int loops, double volume, double pan,
+                         double startMs) {
     Voice& voice = voices_[channel];
     if (++lastGeneration_ == 0) ++lastGeneration_;
-    voice = {lastGeneration_, true, clampOrZero(volume, 0, 1), clampOrZero(pan, -1, 1)};
+    voice.generation = lastGeneration_;
+    voice.playing = true;
+    voice.volume = clampOrZero(volume, 0, 1);
+    voice.pan = clampOrZero(pan, -1, 1);
+    // The channel is silent now, so the tail of its previous play can go.
+    voice.tail = startMs > 0 ? std::make_unique<SoundClip>(clip.tail(startMs)) : nullptr;
+    const SoundClip& played = voice.tail ? *voice.tail : clip;
     const VoiceHandle handle{channel, voice.generation};
     endQueue().generations[channel].store(voice.generation, std::memory_order_release);
 
     bool sounding = false;
-    if (device_.isOpen() && !clip.empty()) {
+    if (device_.isOpen() && !played.empty()) {
         // Volume and panning stay on a channel from one play to the next, so both are set every time.
         applyVolume(channel);
         applyPan(channel);
-        sounding = Mix_PlayChannel(channel, clip.chunk(), loops < 0 ? -1 : loops) == channel;
+        sounding = Mix_PlayChannel(channel, played.chunk(), loops < 0 ? -1 : loops) == channel;
     }
     // A sound that cannot be heard still ends, unless it was to repeat for ever.
     if (!sounding && loops >= 0) {

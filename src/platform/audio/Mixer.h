@@ -2,14 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/SoundClip.h"
 #include "platform/audio/VoiceHandle.h"
 
 namespace platform::audio {
-
-class SoundClip;
 
 // The voices of the device: kEffectVoices effect voices and one music voice, each one mixer channel.
 // At most one exists at a time, and it must not outlive its device. Main thread only.
@@ -28,9 +28,11 @@ public:
     // Plays on the lowest free effect voice. `loops` counts the repeats after the first play (0 plays
     // once), a negative count repeats for ever. Volume 0 to 1, pan -1 (left) to 1 (right); values
     // outside are clamped and NaN counts as 0. Every effect voice busy: the silent handle.
-    VoiceHandle playEffect(const SoundClip& clip, int loops, double volume, double pan);
+    // Each play, repeats included, starts startMs into the clip; started at or past its end, it plays
+    // as an empty clip does. The clip must outlive the play.
+    VoiceHandle playEffect(const SoundClip& clip, int loops, double volume, double pan, double startMs = 0);
     // Stops the music playing, without its end being delivered, and plays the clip centred.
-    VoiceHandle playMusic(const SoundClip& clip, int loops, double volume);
+    VoiceHandle playMusic(const SoundClip& clip, int loops, double volume, double startMs = 0);
 
     // Ends the play at once; its end is never delivered. Stale and silent handles do nothing.
     void stop(VoiceHandle voice);
@@ -61,9 +63,12 @@ private:
         bool playing = false;
         double volume = 1;
         double pan = 0;
+        // What plays of a clip started past its beginning; kept until the channel plays again.
+        std::unique_ptr<SoundClip> tail;
     };
 
-    VoiceHandle start(int channel, const SoundClip& clip, int loops, double volume, double pan);
+    VoiceHandle start(int channel, const SoundClip& clip, int loops, double volume, double pan,
+                      double startMs);
     const Voice* find(VoiceHandle voice) const;
     bool muted(int channel) const;
     void applyVolume(int channel) const;

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <string>
 
 #include "platform/audio/AudioDevice.h"
@@ -24,14 +26,37 @@ SoundClip::SoundClip(const AudioDevice& device, std::string_view bytes) {
     if (!chunk_) throw AudioError(std::string("cannot decode sound: ") + Mix_GetError());
 }
 
-double SoundClip::lengthMs() const {
-    if (!chunk_) return 0;
-    int frequency = 0;
+namespace {
+
+// The device's sample frames: bytes of one frame and frames a second; false when it is closed.
+bool deviceFrames(int& bytesPerFrame, int& frequency) {
     Uint16 format = 0;
     int channels = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || frequency == 0) return 0;
-    const int bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || frequency <= 0) return false;
+    bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    return bytesPerFrame > 0;
+}
+
+}  // namespace
+
+double SoundClip::lengthMs() const {
+    int bytesPerFrame = 0, frequency = 0;
+    if (!chunk_ || !deviceFrames(bytesPerFrame, frequency)) return 0;
     return 1000.0 * chunk_->alen / bytesPerFrame / frequency;
+}
+
+SoundClip SoundClip::tail(double startMs) const {
+    SoundClip part;
+    int bytesPerFrame = 0, frequency = 0;
+    if (!chunk_ || !deviceFrames(bytesPerFrame, frequency)) return part;
+    const double frames = std::isnan(startMs) ? 0.0 : std::max(0.0, std::floor(startMs * frequency / 1000));
+    const double skipped = frames * bytesPerFrame;
+    if (skipped >= chunk_->alen) return part;
+    const auto offset = static_cast<Uint32>(skipped);
+    // A chunk over memory it does not own: freeing it leaves the samples to this clip.
+    part.chunk_.reset(Mix_QuickLoad_RAW(chunk_->abuf + offset, chunk_->alen - offset));
+    if (part.chunk_) part.chunk_->volume = chunk_->volume;
+    return part;
 }
 
 }  // namespace platform::audio

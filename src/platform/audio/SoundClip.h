@@ -27,6 +27,9 @@ public:
     bool empty() const { return !chunk_; }
     // Length of one play in milliseconds; 0 for an empty clip.
     double lengthMs() const;
+    // The clip from startMs on (cut to a whole sample frame), sharing this clip's samples: it must not
+    // outlive this clip. Empty at or past the end; the whole clip from a start of 0, less or NaN.
+    SoundClip tail(double startMs) const;
 
     Mix_Chunk* chunk() const { return chunk_.get(); }
 

@@ -102,6 +102,21 @@ TEST_F(MixerTest, CompletionComesOnceAfterTheLastRepeat) {
     EXPECT_EQ(mixer_->freeEffectVoices(), AudioDevice::kEffectVoices);
 }
 
+TEST_F(MixerTest, APlayStartedIntoItsClipPlaysOnlyTheRest) {
+    const SoundClip long_(*device_, wavBytes(1000));
+    const SoundClip short_(*device_, wavBytes(200));
+    // 30 ms left of the long clip: it ends well before the whole short one, and sounds meanwhile.
+    const VoiceHandle late = mixer_->playEffect(long_, 0, 1, 0, 970);
+    const VoiceHandle whole = mixer_->playEffect(short_, 0, 1, 0);
+    const VoiceHandle pastTheEnd = mixer_->playMusic(long_, 0, 1, 1000);
+    EXPECT_TRUE(mixer_->isPlaying(late));
+
+    ASSERT_TRUE(pumpUntil([&] { return wasDelivered(late); }));
+    EXPECT_FALSE(wasDelivered(whole)) << "the short sound ended before what was left of the long one";
+    EXPECT_TRUE(wasDelivered(pastTheEnd)) << "a start past the end ends at once";
+    ASSERT_TRUE(pumpUntil([&] { return wasDelivered(whole); }));
+}
+
 TEST_F(MixerTest, StoppedVoicesSignalNothing) {
     const VoiceHandle looping = mixer_->playEffect(*blip_, -1, 1, 0);
     const VoiceHandle replaced = mixer_->playMusic(*blip_, 0, 1);

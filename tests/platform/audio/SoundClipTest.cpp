@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/audio/AudioDevice.h"
@@ -28,6 +29,23 @@ TEST(SoundClipTest, DecodesWavAndOggFromMemoryAndRefusesOtherBytes) {
     EXPECT_NEAR(ogg.lengthMs(), 100, 5);
     EXPECT_THROW(SoundClip(device, "not a sound at all"), AudioError);
     EXPECT_THROW(SoundClip(device, ""), AudioError);
+}
+
+TEST(SoundClipTest, ATailSharesTheRestOfTheClip) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const AudioDevice device;
+    ASSERT_TRUE(device.isOpen()) << device.problem();
+    const SoundClip clip(device, wavBytes(1000));
+    struct Case {
+        double startMs, lengthMs;
+    };
+    for (const Case c : {Case{250, 750}, Case{0, 1000}, Case{-5, 1000}, Case{std::nan(""), 1000},
+                         Case{999.5, 0.5}, Case{1000, 0}, Case{5000, 0}}) {
+        const SoundClip tail = clip.tail(c.startMs);
+        EXPECT_NEAR(tail.lengthMs(), c.lengthMs, 0.1) << c.startMs;
+        EXPECT_EQ(tail.empty(), c.lengthMs == 0) << c.startMs;
+    }
+    EXPECT_TRUE(SoundClip().tail(10).empty());
 }
 
 // A machine without sound: nothing is heard, but voices are taken and given back as with sound.
