@@ -65,10 +65,9 @@ EntryName parseEntryName(const std::string& n) {
     const size_t underscore = n.rfind('_');
     if (underscore == std::string::npos || underscore < slash) return name;
     name.label = n.substr(slash + 1, underscore - slash - 1);
-    if (name.label.find('/') != std::string::npos) {
-        name.label.clear();
-        return name;
-    }
+    // Without a label the number names no frame.
+    if (name.label.find('/') != std::string::npos) name.label.clear();
+    if (name.label.empty()) return name;
     name.frame = std::atoi(n.c_str() + underscore + 1);
     return name;
 }
