@@ -16,8 +16,11 @@ constexpr double tinyScale = 0.000001;
 
 Placement spritePlacement(const components::Transform& transform, const components::SpriteRenderer& sprite,
                           const objects::RenderData& drawable, const components::Transform* camera) {
-    const double ox = drawable.offset.x + drawable.rect.width * 0.5 + sprite.localCOM().x;
-    const double oy = drawable.offset.y + drawable.rect.height * 0.5 + sprite.localCOM().y;
+    const double ox = drawable.offset.x + drawable.rect.width * 0.5;
+    const double oy = drawable.offset.y + drawable.rect.height * 0.5;
+    // The body's centre of mass is measured on its scaled shapes and turns with it, so it moves the
+    // scaled quad and is not scaled again.
+    const double comX = sprite.localCOM().x, comY = sprite.localCOM().y;
     const double sx =
         transform.scale_x == 0 ? tinyScale : (transform.mirror ? -transform.scale_x : transform.scale_x);
     const double sy = transform.scale_y == 0 ? tinyScale : transform.scale_y;
@@ -28,8 +31,8 @@ Placement spritePlacement(const components::Transform& transform, const componen
     p.b = sinR * sx;
     p.c = -sinR * sy;
     p.d = cosR * sy;
-    p.e = p.a * ox + p.c * oy + transform.x;
-    p.f = p.b * ox + p.d * oy + transform.y;
+    p.e = p.a * ox + p.c * oy + cosR * comX - sinR * comY + transform.x;
+    p.f = p.b * ox + p.d * oy + sinR * comX + cosR * comY + transform.y;
     if (camera) {
         p.e += camera->x;
         p.f += camera->y;

@@ -10,8 +10,8 @@ namespace brenvale::systems {
 using components::Matrix4;
 
 // Where a sprite's drawable corners land: x' = a·x + c·y + e, y' = b·x + d·y + f. The corner
-// is first moved onto the drawable's origin (offset, half its size, the body's centre of
-// mass), then scaled (mirrored on x), rotated clockwise on the screen and moved by the transform.
+// is first moved onto the drawable's origin (offset, half its size), then scaled (mirrored on x),
+// moved by the body's centre of mass, rotated clockwise on the screen and moved by the transform.
 struct Placement {
     double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "RigidBodyTestScene.h"
+#include "brenvale/systems/SpritePlacement.h"
 #include "platform/physics/Geometry.h"
 
 namespace physics_test {
@@ -41,6 +42,34 @@ TEST_F(RigidBodySystemTest, TurnedBodyKeepsItsShapesWhereTheyWere) {
     EXPECT_NEAR(transformOf(entity).x, 100, 1e-9);
     EXPECT_NEAR(transformOf(entity).y, 110, 1e-9);
     EXPECT_DOUBLE_EQ(transformOf(entity).rotation, M_PI / 2);
+}
+
+TEST_F(RigidBodySystemTest, AScaledBodysSpriteStaysOnItsShapes) {
+    // A 20 x 20 picture centred on the entity's origin, and a box 10 to its right before the scale of 2:
+    // the box's centre lies 20 from the sprite's, turned with the body.
+    for (const double rotation : {0.0, M_PI / 2}) {
+        SCOPED_TRACE(rotation);
+        const auto entity = bodyEntity("dynamic", 100, 100, {box(10, 10, 10, 0)});
+        Transform& transform = transformOf(entity);
+        transform.scale_x = transform.scale_y = 2;
+        transform.rotation = rotation;
+        engine->removeEntity(entity);  // built again with the scale
+        engine->addEntity(entity);
+        auto& sprite = *entity->get<SpriteRenderer>();
+        brenvale::objects::RenderData picture;
+        picture.rect = {0, 0, 20, 20};
+        picture.offset = {-10, -10};
+        step();
+
+        EXPECT_NEAR(transform.x, 100 + 20 * std::cos(rotation), 1e-9);
+        EXPECT_NEAR(transform.y, 100 + 20 * std::sin(rotation), 1e-9);
+        // The picture's centre is where the origin was built, not pushed out by the scale.
+        float centreX = 0, centreY = 0;
+        brenvale::systems::spritePlacement(transform, sprite, picture, nullptr).apply(0, 0, centreX, centreY);
+        EXPECT_NEAR(centreX, 100, 1e-4);
+        EXPECT_NEAR(centreY, 100, 1e-4);
+        engine->removeEntity(entity);
+    }
 }
 
 struct ScaleCase {
