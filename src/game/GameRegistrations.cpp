@@ -33,10 +33,13 @@
 #include "game/objects/SwitchData.h"
 #include "game/objects/WaveList.h"
 #include "game/objects/Waypoints.h"
+#include "game/scripts/ShopButton.h"
+#include "game/scripts/ShopOwner.h"
 #include "game/scripts/btn/ChangeGameStateBtnScript.h"
 #include "game/scripts/btn/DefaultBtnScript.h"
 #include "game/scripts/btn/SaveStatsBtnScript.h"
 #include "game/scripts/btn/SoundStateBtnScript.h"
+#include "game/scripts/states/ShopScreenScript.h"
 #include "game/scripts/ui/ScreenChanger.h"
 #include "game/systems/custom/CollectableReceiverSystem.h"
 #include "game/systems/custom/CollisionSoundSystem.h"
@@ -126,6 +129,11 @@ void registerGameClasses() {
     script("scripts.btn::SoundStateBtnScript", scripts::btn::SoundStateBtnScript::staticClass());
     script("scripts.btn::SaveStatsBtnScript", scripts::btn::SaveStatsBtnScript::staticClass());
     script("scripts.ui::ScreenChanger", scripts::ui::ScreenChanger::staticClass());
+
+    // The shop: its screen, its purchase buttons and its keeper.
+    script("scripts.states::ShopScreenScript", scripts::states::ShopScreenScript::staticClass());
+    script("sciprts::ShopButton", scripts::ShopButton::staticClass());
+    script("scripts::ShopOwner", scripts::ShopOwner::staticClass());
 
     // The components in registration order; the gadgets' keys take their places among them.
 
