@@ -50,10 +50,11 @@ protected:
         return text.str();
     }
     // The exit status; 137 when the run took longer than the limit and was killed, -1 for another signal.
+    // Standard output and standard error are kept in the files "stdout" and "stderr".
     int run(const std::string& arguments, int secondsLimit = 300) {
         const std::string command = "timeout -s KILL " + std::to_string(secondsLimit) + " " +
-                                    std::string(PLAYTEST) + " " + arguments + " 2>" +
-                                    (dir / "stderr").string();
+                                    std::string(PLAYTEST) + " " + arguments + " >" +
+                                    (dir / "stdout").string() + " 2>" + (dir / "stderr").string();
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

@@ -20,6 +20,8 @@ TEST_F(Playtest, LoadsADocumentFromAFileAndDumpsItsEntitiesInOrder) {
     ASSERT_EQ(run("--doc test=" + scene.string() + " --start menu:test --frames 60 --dump " + dump.string()),
               0)
         << read(dir / "stderr");
+    EXPECT_EQ(read(dir / "stdout"), "") << "standard output is the caller's";
+    EXPECT_EQ(read(dir / "stderr"), "");
     const std::string json = read(dump);
     EXPECT_NE(json.find("\"frame\":60"), std::string::npos);
     EXPECT_NE(json.find("\"state\":\"menu\""), std::string::npos);

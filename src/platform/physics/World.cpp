@@ -1,10 +1,40 @@
 #include "platform/physics/World.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
 
 #include "platform/physics/Chipmunk.h"
 
 namespace platform::physics {
+
+namespace {
+
+// The packaged Chipmunk is a debug build, whose first space prints a banner on standard output: the
+// programs' output is their own, so standard output points nowhere while that space is made.
+cpSpace* newSpace() {
+    static bool bannerDone = false;
+    if (bannerDone) return cpSpaceNew();
+    bannerDone = true;
+    std::fflush(stdout);
+    const int saved = ::dup(STDOUT_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved < 0 || nowhere < 0 || ::dup2(nowhere, STDOUT_FILENO) < 0) {
+        if (saved >= 0) ::close(saved);
+        if (nowhere >= 0) ::close(nowhere);
+        return cpSpaceNew();
+    }
+    cpSpace* const space = cpSpaceNew();
+    std::fflush(stdout);
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+    ::close(nowhere);
+    return space;
+}
+
+}  // namespace
 
 // Chipmunk calls this with the world as the handler's user data.
 struct WorldCallbacks {
@@ -13,7 +43,7 @@ struct WorldCallbacks {
     }
 };
 
-World::World(NoticeFn notice) : space_(cpSpaceNew()), notice_(std::move(notice)) {
+World::World(NoticeFn notice) : space_(newSpace()), notice_(std::move(notice)) {
     cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(space_.get());
     handler->preSolveFunc = WorldCallbacks::preSolve;
     handler->userData = this;

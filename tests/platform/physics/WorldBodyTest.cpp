@@ -20,6 +20,16 @@ using namespace testing;
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
+TEST(WorldBody, WorldsWriteNothingOnStandardOutput) {
+    // Chipmunk's debug build announces itself when the first space of the process is made.
+    ::testing::internal::CaptureStdout();
+    {
+        const World first;
+        const World second;
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+}
+
 TEST(WorldBody, OffsetBoxSitsOnItsCentreOfMassAfterOneStep) {
     struct Case {
         double angle;
