@@ -8,6 +8,7 @@
 #include "brenvale/components/ColliderCircle.h"
 #include "brenvale/components/ColliderPolygon.h"
 #include "brenvale/components/SpriteRenderer.h"
+#include "brenvale/systems/PhysicsDebugDrawing.h"
 #include "brenvale/utils/GameConfig.h"
 #include "brenvale/utils/PhysicsOperations.h"
 #include "platform/physics/Geometry.h"
@@ -54,6 +55,8 @@ RigidBodySystem::RigidBodySystem(std::shared_ptr<utils::GameConfig> config,
                                  std::shared_ptr<platform::ecs::Engine> engine)
     : config(std::move(config)), engine(std::move(engine)) {}
 
+RigidBodySystem::~RigidBodySystem() = default;
+
 double RigidBodySystem::configNumber(const char* key, double fallback) const {
     if (!config || !config->gameConfig) return fallback;
     const double value = config->gameConfig->get(key).toNumber();
@@ -66,11 +69,14 @@ void RigidBodySystem::addToEngine(platform::ecs::Engine& engine) {
     // Chipmunk has one iteration count for velocities and positions together.
     world->setIterations(static_cast<int>(configNumber("vorel_velocityIterations", 4) +
                                           configNumber("vorel_positionIterations", 4)));
+    if (config && config->gameConfig && config->gameConfig->get("vorel_debugDraw").toBool())
+        debugDrawing_ = std::make_unique<PhysicsDebugDrawing>(BrenApp::context);
     SubscribingSystem::addToEngine(engine);
 }
 
 void RigidBodySystem::removeFromEngine(platform::ecs::Engine& engine) {
     SubscribingSystem::removeFromEngine(engine);  // every departure takes its body out
+    debugDrawing_.reset();
     world->clear();
 }
 
@@ -144,6 +150,7 @@ void RigidBodySystem::update(double) {
         transform.y = position.y;
         transform.rotation = angle;
     }
+    if (debugDrawing_) debugDrawing_->draw(*world);
 }
 
 }  // namespace brenvale::systems

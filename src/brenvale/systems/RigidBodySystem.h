@@ -14,14 +14,18 @@ class GameConfig;
 
 namespace brenvale::systems {
 
+class PhysicsDebugDrawing;
+
 // Builds a body in the shared world for every entity with a RigidBody and a Transform, steps the world once
 // per frame by the application's fixed time step and copies each body's pose back into its Transform.
-// The Transform is read only when the body is built; afterwards the body leads.
+// The Transform is read only when the body is built; afterwards the body leads. With vorel_debugDraw
+// set, the world is drawn over the game after each step while the system is in an engine.
 class RigidBodySystem : public SubscribingSystem<node::RigidBodyNode> {
 public:
-    // config: the vorel_ keys of its record; without one the world has no gravity and the solver 8
-    // iterations.
+    // config: the vorel_ keys of its record; without one the world has no gravity, the solver 8
+    // iterations and no debug drawing.
     RigidBodySystem(std::shared_ptr<utils::GameConfig> config, std::shared_ptr<platform::ecs::Engine> engine);
+    ~RigidBodySystem() override;
 
     void addToEngine(platform::ecs::Engine& engine) override;
     void removeFromEngine(platform::ecs::Engine& engine) override;
@@ -44,6 +48,7 @@ private:
 
     // By body index: the pose copy finds each entity's sprite without a search.
     std::vector<platform::ecs::CachedComponent<components::SpriteRenderer>> spritesByBody_;
+    std::unique_ptr<PhysicsDebugDrawing> debugDrawing_;
 };
 
 }  // namespace brenvale::systems

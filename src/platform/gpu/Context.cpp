@@ -120,6 +120,7 @@ void Context::flush() {
 }
 
 void Context::present() {
+    overlaySignal.dispatch();
     presentingSignal.dispatch();
     SDL_GL_SwapWindow(host_.window());
     drawsToFlush_ = false;

@@ -66,7 +66,8 @@ public:
     // them, so that it carries them out while more are given; nothing when there are none.
     void flush();
 
-    // Sends presentingSignal, then shows the picture. The window's pixels are undefined afterwards.
+    // Sends overlaySignal, then presentingSignal, then shows the picture. The window's pixels are
+    // undefined afterwards.
     void present();
 
     // Pixels of the window's drawable as drawn so far (call before present), rows top-down.
@@ -75,6 +76,9 @@ public:
     // The drawable's pixels as a PNG file.
     void writePng(const std::string& path) const { gpu::writePng(readPixels().view(), path); }
 
+    // Sent at each present, first: what lies over the game's picture (the host's own display objects)
+    // draws itself here, so that it shows in screenshots too.
+    ecs::Signal<> overlaySignal;
     // Sent just before each present, while the picture can still be read: where screenshots are taken.
     ecs::Signal<> presentingSignal;
 

@@ -14,6 +14,8 @@ struct cpArbiter;
 
 namespace platform::physics {
 
+class DebugDrawer;
+
 // One Chipmunk space and everything in it. Every call into Chipmunk goes through here, and every input is
 // checked first, because the packaged Chipmunk is a debug build that aborts the program on bad input
 // (non-finite values, zero mass, a change to a locked space).
@@ -142,6 +144,10 @@ public:
     const std::vector<BodyId>& queryBox(Vec2 corner, Vec2 oppositeCorner);  // exact shapes, not their bounds
     const std::vector<BodyId>& queryPoint(Vec2 point);                      // a point on an edge is outside
     const std::vector<BodyId>& queryCircle(Vec2 centre, double radius);     // touching is not overlapping
+
+    // Paints every shape in the world (its outline in the colour of its kind: static, kinematic, dynamic or
+    // sensor), every joint's anchors, and each body's angle as a line from its centre of mass.
+    void debugDraw(DebugDrawer& drawer) const;
 
 private:
     struct ShapeRecord {
