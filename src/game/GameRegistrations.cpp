@@ -39,7 +39,9 @@
 #include "game/scripts/btn/DefaultBtnScript.h"
 #include "game/scripts/btn/SaveStatsBtnScript.h"
 #include "game/scripts/btn/SoundStateBtnScript.h"
+#include "game/scripts/states/LevelsScreenScript.h"
 #include "game/scripts/states/ShopScreenScript.h"
+#include "game/scripts/states/WinScreenScript.h"
 #include "game/scripts/ui/ScreenChanger.h"
 #include "game/systems/custom/CollectableReceiverSystem.h"
 #include "game/systems/custom/CollisionSoundSystem.h"
@@ -130,7 +132,10 @@ void registerGameClasses() {
     script("scripts.btn::SaveStatsBtnScript", scripts::btn::SaveStatsBtnScript::staticClass());
     script("scripts.ui::ScreenChanger", scripts::ui::ScreenChanger::staticClass());
 
-    // The shop: its screen, its purchase buttons and its keeper.
+    // The two screens no scene of the game leads to, and the shop: its screen, its purchase
+    // buttons and its keeper.
+    script("scripts.states::WinScreenScript", scripts::states::WinScreenScript::staticClass());
+    script("scripts.states::LevelsScreenScript", scripts::states::LevelsScreenScript::staticClass());
     script("scripts.states::ShopScreenScript", scripts::states::ShopScreenScript::staticClass());
     script("sciprts::ShopButton", scripts::ShopButton::staticClass());
     script("scripts::ShopOwner", scripts::ShopOwner::staticClass());

@@ -511,6 +511,40 @@ def shop_background():
     save("ui_shop_bg", "", 0, surf)
 
 
+def win_screen():
+    """The level win screen, which no scene of the game leads to: a background tile, the mascot
+    and the pictures of a perfect rating."""
+    # The tile fills the lower right quarter of its frame, so that a tile placed at (90 i, 90 j)
+    # covers the square from there to (90 i + 90, 90 j + 90).
+    surf, ctx = new_frame(180, 180)
+    ctx.rectangle(90, 90, 90, 90)
+    fill(ctx, hexc("fff2c2"))
+    poly(ctx, star_points(135, 135, 18, 8))
+    fill(ctx, hexc("ffe28a"))
+    save("ui_winbg", "", 0, surf)
+    for lab in ("idle", "gold", "end"):
+        surf, ctx = new_frame(200, 220)
+        F.bunny_figure(ctx, 100, 205, 2.0, "happy", "up" if lab == "idle" else None)
+        if lab == "gold":
+            coin(ctx, 150, 110, 26, LINE)
+        elif lab == "end":
+            poly(ctx, [(84, 46), (116, 46), (100, 4)])           # a party hat
+            fill_stroke(ctx, RED, OUTLINE, LINE)
+            circle(ctx, 100, 4, 6)
+            fill_stroke(ctx, GOLD, OUTLINE, LINE_THIN)
+        save("ui_wincat", lab, 0, surf)
+    surf, ctx = new_frame(120, 120)
+    poly(ctx, star_points(60, 62, 54, 24))
+    fill_stroke(ctx, GOLD, OUTLINE, LINE + 1)
+    poly(ctx, star_points(60, 62, 30, 13))
+    fill(ctx, light(GOLD, 0.5))
+    save("ui_winstar", "", 0, surf)
+    for lab, words, size in (("catch_it", "Every veggie saved!", 30), ("for_perfect", "PERFECT!", 44)):
+        surf, ctx = new_frame(380, 80)
+        text(ctx, words, 190, 40, size, FIRE_HOT, OUTLINE, lw=7)
+        save("ui_winrating", lab, 0, surf)
+
+
 def speaker(ctx, cx, cy, s, music, sound):
     poly(ctx, [(cx - s * 0.5, cy - s * 0.18), (cx - s * 0.25, cy - s * 0.18), (cx + s * 0.05, cy - s * 0.45),
                (cx + s * 0.05, cy + s * 0.45), (cx - s * 0.25, cy + s * 0.18), (cx - s * 0.5, cy + s * 0.18)])
@@ -565,6 +599,7 @@ def main():
     shop_button()
     shop_icons()
     shop_background()
+    win_screen()
     import gen_ui_story
     gen_ui_story.main()
 
