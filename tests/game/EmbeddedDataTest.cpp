@@ -11,6 +11,7 @@
 
 #include "brenvale/objects/AnimController.h"
 #include "brenvale/utils/AssetManager.h"
+#include "brenvale/utils/clips/ClipLibrary.h"
 #include "game/GameAssets.h"
 #include "platform/host/EmbeddedFiles.h"
 #include "platform/text/FontLibrary.h"
@@ -47,6 +48,7 @@ protected:
     static bool isDrawableOrSound(const std::string& name) {
         if (name == "none" || name == game::kGameFontKey) return true;
         if (assets->findRenderData(name) || assets->findAnimController(name)) return true;
+        if (assets->clips().has(name)) return true;  // drawn on first request
         const auto sound = assets->getSoundData(name);
         return sound && sound->key() == name;
     }
