@@ -33,12 +33,22 @@
 #include "game/objects/SwitchData.h"
 #include "game/objects/WaveList.h"
 #include "game/objects/Waypoints.h"
+#include "game/scripts/BFG.h"
+#include "game/scripts/BasicAttacker.h"
+#include "game/scripts/Bullet.h"
+#include "game/scripts/Cannon.h"
+#include "game/scripts/HudGunButton.h"
+#include "game/scripts/Pistol.h"
+#include "game/scripts/PlayerBunny.h"
 #include "game/scripts/ShopButton.h"
 #include "game/scripts/ShopOwner.h"
+#include "game/scripts/Shotgun.h"
+#include "game/scripts/WaveCommander.h"
 #include "game/scripts/btn/ChangeGameStateBtnScript.h"
 #include "game/scripts/btn/DefaultBtnScript.h"
 #include "game/scripts/btn/SaveStatsBtnScript.h"
 #include "game/scripts/btn/SoundStateBtnScript.h"
+#include "game/scripts/states/LevelStateScript.h"
 #include "game/scripts/states/LevelsScreenScript.h"
 #include "game/scripts/states/ShopScreenScript.h"
 #include "game/scripts/states/WinScreenScript.h"
@@ -139,6 +149,18 @@ void registerGameClasses() {
     script("scripts.states::ShopScreenScript", scripts::states::ShopScreenScript::staticClass());
     script("sciprts::ShopButton", scripts::ShopButton::staticClass());
     script("scripts::ShopOwner", scripts::ShopOwner::staticClass());
+    // The day: its state machine, the player, its guns and bullets, the waves and the attackers.
+    script("scripts.states::LevelStateScript", scripts::states::LevelStateScript::staticClass());
+    script("scripts::Bullet", scripts::Bullet::staticClass());
+    script("scripts::Pistol", scripts::Pistol::staticClass());
+    script("scripts::Uzi", scripts::Uzi::staticClass());
+    script("scripts::Cannon", scripts::Cannon::staticClass());
+    script("scripts::Shotgun", scripts::Shotgun::staticClass());
+    script("scripts::BFG", scripts::BFG::staticClass());
+    script("scripts::PlayerBunny", scripts::PlayerBunny::staticClass());
+    script("scripts::BasicAttacker", scripts::BasicAttacker::staticClass());
+    script("scripts::WaveCommander", scripts::WaveCommander::staticClass());
+    script("sciprts::HudGunButton", scripts::HudGunButton::staticClass());
 
     // The components in registration order; the gadgets' keys take their places among them.
 
