@@ -173,7 +173,7 @@ void DataOperations::removeEntity(platform::ecs::Engine& engine,
 }
 
 void DataOperations::clearEngine(platform::ecs::Engine& engine) {
-    while (engine.numEntities() > 0) removeEntity(engine, engine.entities().front());
+    while (const auto entity = engine.firstEntity()) removeEntity(engine, entity);
 }
 
 platform::reflect::RecordPtr DataOperations::cloneObject(const Record& object) {

@@ -26,6 +26,7 @@ private:
 Engine::~Engine() {
     // Entities may outlive the engine; they must not call back into it.
     for (const auto& e : entities_) {
+        if (!e) continue;
         e->componentAdded.remove(this, &Engine::onComponentAdded);
         e->componentRemoved.remove(this, &Engine::onComponentRemoved);
     }
@@ -42,8 +43,8 @@ void Engine::addEntity(const EntityPtr& entity) {
     if (!entity) throw std::invalid_argument("Engine::addEntity: no entity");
     if (contains(entity)) return;
     const EntityPtr e = entity;
+    members_.emplace(e.get(), base_ + entities_.size());
     entities_.push_back(e);
-    members_.insert(e.get());
     e->componentAdded.add(this, &Engine::onComponentAdded);
     e->componentRemoved.add(this, &Engine::onComponentRemoved);
     // A node-added handler may take the entity out again; the remaining lists then skip it.
@@ -55,8 +56,10 @@ void Engine::removeEntity(const EntityPtr& entity) {
     if (!contains(entity)) return;
     // The caller's reference may be a slot of entities_ (entities().front()).
     const EntityPtr e = entity;
-    entities_.erase(std::find(entities_.begin(), entities_.end(), e));
-    members_.erase(e.get());
+    const auto member = members_.find(e.get());
+    entities_[member->second - base_] = nullptr;
+    members_.erase(member);
+    if (++holes_ >= members_.size()) closeHoles();
     e->componentAdded.remove(this, &Engine::onComponentAdded);
     e->componentRemoved.remove(this, &Engine::onComponentRemoved);
     tellLists([&](NodeListBase& list) { list.entityRemoved(*e); }, [&] { return !contains(e); });
@@ -64,12 +67,38 @@ void Engine::removeEntity(const EntityPtr& entity) {
 }
 
 void Engine::removeAllEntities() {
-    while (!entities_.empty()) removeEntity(entities_.front());
+    while (const EntityPtr e = firstEntity()) removeEntity(e);
+}
+
+const std::vector<Engine::EntityPtr>& Engine::entities() const {
+    if (holes_ > 0) closeHoles();
+    return entities_;
+}
+
+Engine::EntityPtr Engine::firstEntity() const {
+    while (first_ < entities_.size() && !entities_[first_]) ++first_;
+    return first_ < entities_.size() ? entities_[first_] : nullptr;
+}
+
+void Engine::closeHoles() const {
+    firstEntity();
+    if (holes_ == first_) {
+        // Only holes before the first entity, as when a scene is torn down: the places move
+        // without renumbering anyone.
+        entities_.erase(entities_.begin(), entities_.begin() + static_cast<std::ptrdiff_t>(first_));
+        base_ += first_;
+    } else {
+        std::erase(entities_, nullptr);
+        base_ = 0;
+        for (std::size_t i = 0; i < entities_.size(); ++i) members_[entities_[i].get()] = i;
+    }
+    holes_ = 0;
+    first_ = 0;
 }
 
 Engine::EntityPtr Engine::getEntityByName(std::string_view name) const {
     for (const auto& e : entities_)
-        if (e->name == name) return e;
+        if (e && e->name == name) return e;
     return nullptr;
 }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -29,16 +29,17 @@ public:
     ~Engine();
 
     // Entities. Adding an entity that is in the engine does nothing. The node lists learn of a
-    // new entity in the order they were made.
+    // new entity in the order they were made. Removal costs the same wherever the entity stands:
+    // it leaves a hole, and the holes are closed together once they are as many as the entities.
     void addEntity(const EntityPtr& entity);
     void removeEntity(const EntityPtr& entity);
     void removeAllEntities();
     bool contains(const EntityPtr& entity) const { return entity && members_.contains(entity.get()); }
     bool contains(const Entity& entity) const { return members_.contains(&entity); }
-    // Not to be walked while entities are added or removed.
-    const std::vector<EntityPtr>& entities() const { return entities_; }
-    std::size_t numEntities() const { return entities_.size(); }
-    EntityPtr firstEntity() const { return entities_.empty() ? nullptr : entities_.front(); }
+    // In the order added. Not to be walked while entities are added or removed.
+    const std::vector<EntityPtr>& entities() const;
+    std::size_t numEntities() const { return members_.size(); }
+    EntityPtr firstEntity() const;
     // The first entity of that name, or nullptr.
     EntityPtr getEntityByName(std::string_view name) const;
 
@@ -100,8 +101,15 @@ private:
     void onComponentAdded(EntityPtr entity, const ClassInfo* cls);
     void onComponentRemoved(EntityPtr entity, const ClassInfo* cls);
 
-    std::vector<EntityPtr> entities_;
-    std::unordered_set<const Entity*> members_;
+    void closeHoles() const;
+
+    // In the order added, nullptr where an entity was removed. members_ gives each entity's place
+    // as base_ + its index. Mutable: reading the list closes its holes first.
+    mutable std::vector<EntityPtr> entities_;
+    mutable std::unordered_map<const Entity*, std::size_t> members_;
+    mutable std::size_t base_ = 0;
+    mutable std::size_t holes_ = 0;
+    mutable std::size_t first_ = 0;  // no entity stands before this index
     std::vector<ListEntry> lists_;
     int listWalks_ = 0;
     bool listHoles_ = false;

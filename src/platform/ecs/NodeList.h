@@ -14,7 +14,9 @@ namespace platform::ecs {
 // The nodes of one node type, one per matching entity, in the order their entities matched.
 // Made and fed by the engine, shared by every system that asks for the type.
 // A walk (range-for) reaches nodes appended while it runs and skips nodes removed while it
-// runs; removed nodes leave a hole that is closed after the outermost walk.
+// runs. A removed node leaves a hole; the holes are closed together, outside any walk, once
+// they are as many as the nodes, so that removing every node costs time in proportion to
+// their number wherever they stand.
 template <NodeType N>
 class NodeList final : public NodeListBase {
 public:
@@ -23,7 +25,7 @@ public:
     struct End {};
     class Iterator {
     public:
-        explicit Iterator(NodeList& list) : list_(&list) {
+        explicit Iterator(NodeList& list) : list_(&list), index_(list.first_) {
             ++list_->walks_;
             skipHoles();
         }
@@ -62,14 +64,13 @@ public:
 
     // The first node, or nullptr.
     NodePtr head() const {
-        for (const auto& n : slots_)
-            if (n) return n;
-        return nullptr;
+        while (first_ < slots_.size() && !slots_[first_]) ++first_;
+        return first_ < slots_.size() ? slots_[first_] : nullptr;
     }
     // The node of that entity, or nullptr.
     NodePtr nodeOf(const Entity& entity) const {
         const auto it = index_.find(&entity);
-        return it == index_.end() ? nullptr : slots_[it->second];
+        return it == index_.end() ? nullptr : slots_[it->second - base_];
     }
     std::size_t size() const { return index_.size(); }
     bool empty() const { return index_.empty(); }
@@ -97,7 +98,7 @@ private:
 
     void append(const std::shared_ptr<Entity>& entity) {
         NodePtr node = NodeTraits<N>::make(entity);
-        index_.emplace(entity.get(), slots_.size());
+        index_.emplace(entity.get(), base_ + slots_.size());
         slots_.push_back(node);
         nodeAdded.dispatch(std::move(node));
     }
@@ -105,27 +106,39 @@ private:
     void erase(const Entity& entity) {
         const auto it = index_.find(&entity);
         if (it == index_.end()) return;
-        NodePtr node = std::move(slots_[it->second]);
+        NodePtr node = std::move(slots_[it->second - base_]);
         index_.erase(it);
-        holes_ = true;
-        if (walks_ == 0) compact();
+        ++holes_;
+        if (walks_ == 0) compactIfHollow();
         nodeRemoved.dispatch(std::move(node));
     }
 
     void endWalk() {
-        if (--walks_ == 0 && holes_) compact();
+        if (--walks_ == 0) compactIfHollow();
     }
 
-    void compact() {
-        std::erase_if(slots_, [](const NodePtr& n) { return !n; });
-        for (std::size_t i = 0; i < slots_.size(); ++i) index_[slots_[i]->entity.get()] = i;
-        holes_ = false;
+    void compactIfHollow() {
+        if (holes_ == 0 || holes_ < index_.size()) return;
+        head();
+        if (holes_ == first_) {
+            // Only holes before the first node: the slots move without renumbering anyone.
+            slots_.erase(slots_.begin(), slots_.begin() + static_cast<std::ptrdiff_t>(first_));
+            base_ += first_;
+        } else {
+            std::erase(slots_, nullptr);
+            base_ = 0;
+            for (std::size_t i = 0; i < slots_.size(); ++i) index_[slots_[i]->entity.get()] = i;
+        }
+        holes_ = 0;
+        first_ = 0;
     }
 
-    std::vector<NodePtr> slots_;  // nullptr: a node removed during a walk
-    std::unordered_map<const Entity*, std::size_t> index_;
+    std::vector<NodePtr> slots_;                            // nullptr: a removed node
+    std::unordered_map<const Entity*, std::size_t> index_;  // base_ + the node's slot
+    std::size_t base_ = 0;
     int walks_ = 0;
-    bool holes_ = false;
+    std::size_t holes_ = 0;
+    mutable std::size_t first_ = 0;  // no node stands before this slot
 };
 
 }  // namespace platform::ecs

@@ -59,6 +59,42 @@ TEST(Engine, KeepsEntitiesInTheOrderAdded) {
     EXPECT_EQ(engine.numEntities(), 0u);
 }
 
+// Removal leaves holes that are closed later in bulk; whatever the pattern, the engine and its lists
+// answer as if each removal had closed its own.
+TEST(Engine, RemovalsAnywhereKeepTheRestInOrderInTheEngineAndItsLists) {
+    Engine engine;
+    const auto list = engine.getNodeList<PosNode>();
+    std::vector<std::shared_ptr<Entity>> es;
+    for (int i = 0; i < 12; ++i) {
+        es.push_back(std::make_shared<Entity>(std::to_string(i)));
+        es.back()->add(std::make_shared<Pos>());
+        engine.addEntity(es.back());
+    }
+    const auto names = [&] {
+        std::string engineOrder, listOrder;
+        for (const auto& e : engine.entities()) engineOrder += e->name + " ";
+        for (const auto& node : *list) listOrder += node->entity->name + " ";
+        EXPECT_EQ(engineOrder, listOrder);
+        EXPECT_EQ(engine.numEntities(), list->size());
+        return engineOrder;
+    };
+    for (const int i : {0, 1, 5, 11}) engine.removeEntity(es[i]);
+    EXPECT_EQ(names(), "2 3 4 6 7 8 9 10 ");
+    EXPECT_EQ(engine.firstEntity(), es[2]);
+    EXPECT_EQ(list->head()->entity, es[2]);
+    EXPECT_EQ(list->nodeOf(*es[7])->entity, es[7]);
+    EXPECT_EQ(list->nodeOf(*es[5]), nullptr);
+    engine.addEntity(es[0]);  // back in, at the end
+    for (const int i : {2, 3, 4, 6}) engine.removeEntity(es[i]);
+    EXPECT_EQ(names(), "7 8 9 10 0 ");
+    EXPECT_EQ(engine.firstEntity(), es[7]);
+    EXPECT_EQ(engine.getEntityByName("0"), es[0]);
+    engine.removeAllEntities();
+    EXPECT_EQ(names(), "");
+    EXPECT_EQ(engine.firstEntity(), nullptr);
+    EXPECT_EQ(list->head(), nullptr);
+}
+
 TEST(Engine, EntityOutlivingTheEngineNoLongerCallsIt) {
     const auto e = std::make_shared<Entity>();
     {
