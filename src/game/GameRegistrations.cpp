@@ -7,16 +7,27 @@
 #include "game/components/Collectable.h"
 #include "game/components/CollectableReceiver.h"
 #include "game/components/CollisionSound.h"
+#include "game/components/ConstantMover.h"
 #include "game/components/DamageInflictor.h"
 #include "game/components/DamageReceiver.h"
 #include "game/components/Exploder.h"
+#include "game/components/Fan.h"
 #include "game/components/Health.h"
+#include "game/components/ImpulseGainer.h"
+#include "game/components/ImpulseGiver.h"
 #include "game/components/KillOnClick.h"
 #include "game/components/KillOnTimer.h"
+#include "game/components/Magnet.h"
 #include "game/components/Parent.h"
 #include "game/components/Particle.h"
 #include "game/components/ParticleEmitter.h"
+#include "game/components/PathFollower.h"
+#include "game/components/PrefabSwitcher.h"
 #include "game/components/RopeMarker.h"
+#include "game/components/Spring.h"
+#include "game/components/SpringHead.h"
+#include "game/components/Switcher.h"
+#include "game/components/Teleporter.h"
 #include "game/components/gui/Button.h"
 #include "game/components/gui/IconBar.h"
 #include "game/components/ui/Clickable.h"
@@ -55,13 +66,24 @@
 #include "game/scripts/ui/ScreenChanger.h"
 #include "game/systems/custom/CollectableReceiverSystem.h"
 #include "game/systems/custom/CollisionSoundSystem.h"
+#include "game/systems/custom/ConstantMoverSystem.h"
 #include "game/systems/custom/DamageInflictorSystem.h"
 #include "game/systems/custom/DamageReceiverSystem.h"
 #include "game/systems/custom/ExploderSystem.h"
+#include "game/systems/custom/FanSystem.h"
 #include "game/systems/custom/HealthSystem.h"
+#include "game/systems/custom/ImpulseGainerSystem.h"
+#include "game/systems/custom/ImpulseGiverSystem.h"
 #include "game/systems/custom/KillOnClickSystem.h"
 #include "game/systems/custom/KillOnTimerSystem.h"
+#include "game/systems/custom/MagnetSystem.h"
 #include "game/systems/custom/ParticleEmitterSystem.h"
+#include "game/systems/custom/PathFollowerSystem.h"
+#include "game/systems/custom/PrefabSwitcherSystem.h"
+#include "game/systems/custom/SpringHeadSystem.h"
+#include "game/systems/custom/SpringSystem.h"
+#include "game/systems/custom/SwitcherSystem.h"
+#include "game/systems/custom/TeleporterSystem.h"
 #include "game/systems/gui/ButtonSystem.h"
 #include "game/systems/gui/IconBarSystem.h"
 #include "game/systems/gui/ParentSystem.h"
@@ -104,11 +126,22 @@ void registerGameClasses() {
                                  &c::Collectable::staticClass(),
                                  &c::CollectableReceiver::staticClass(),
                                  &c::gui::Button::staticClass(),
+                                 &c::ImpulseGiver::staticClass(),
+                                 &c::Fan::staticClass(),
+                                 &c::SpringHead::staticClass(),
+                                 &c::Spring::staticClass(),
+                                 &c::ImpulseGainer::staticClass(),
                                  &c::CollisionSound::staticClass(),
+                                 &c::Magnet::staticClass(),
+                                 &c::Teleporter::staticClass(),
+                                 &c::PrefabSwitcher::staticClass(),
                                  &c::ui::Clickable::staticClass(),
                                  &c::KillOnClick::staticClass(),
                                  &c::KillOnTimer::staticClass(),
                                  &c::Exploder::staticClass(),
+                                 &c::PathFollower::staticClass(),
+                                 &c::Switcher::staticClass(),
+                                 &c::ConstantMover::staticClass(),
                                  &c::ui::SimpleBar::staticClass(),
                                  &c::gui::IconBar::staticClass(),
                                  &c::ParticleEmitter::staticClass(),
@@ -162,8 +195,8 @@ void registerGameClasses() {
     script("scripts::WaveCommander", scripts::WaveCommander::staticClass());
     script("sciprts::HudGunButton", scripts::HudGunButton::staticClass());
 
-    // The components in registration order; the gadgets' keys take their places among them.
-
+    // The components in registration order. RopeMarker is only in the class table: scenes name it,
+    // switch data and the editor's lists do not.
     DataOperations::addComponent("components::DamageInflictor", c::DamageInflictor::staticClass(),
                                  systemOf<s::custom::DamageInflictorSystem>());
     DataOperations::addComponent("components::DamageReceiver", c::DamageReceiver::staticClass(),
@@ -175,10 +208,23 @@ void registerGameClasses() {
                                  systemOf<s::custom::CollectableReceiverSystem>());
     DataOperations::addComponent("components.gui::Button", c::gui::Button::staticClass(),
                                  systemOf<s::gui::ButtonSystem>());
-    // ImpulseGiver, Fan, SpringHead, Spring, ImpulseGainer
+    DataOperations::addComponent("components::ImpulseGiver", c::ImpulseGiver::staticClass(),
+                                 systemOf<s::custom::ImpulseGiverSystem>());
+    DataOperations::addComponent("components::Fan", c::Fan::staticClass(), systemOf<s::custom::FanSystem>());
+    DataOperations::addComponent("components::SpringHead", c::SpringHead::staticClass(),
+                                 systemOf<s::custom::SpringHeadSystem>());
+    DataOperations::addComponent("components::Spring", c::Spring::staticClass(),
+                                 systemOf<s::custom::SpringSystem>());
+    DataOperations::addComponent("components::ImpulseGainer", c::ImpulseGainer::staticClass(),
+                                 systemOf<s::custom::ImpulseGainerSystem>());
     DataOperations::addComponent("components::CollisionSound", c::CollisionSound::staticClass(),
                                  systemOf<s::custom::CollisionSoundSystem>());
-    // Magnet, Teleporter, PrefabSwitcher
+    DataOperations::addComponent("components::Magnet", c::Magnet::staticClass(),
+                                 systemOf<s::custom::MagnetSystem>());
+    DataOperations::addComponent("components::Teleporter", c::Teleporter::staticClass(),
+                                 systemOf<s::custom::TeleporterSystem>());
+    DataOperations::addComponent("components::PrefabSwitcher", c::PrefabSwitcher::staticClass(),
+                                 systemOf<s::custom::PrefabSwitcherSystem>());
     DataOperations::addComponent("components::Clickable", c::ui::Clickable::staticClass(),
                                  systemOf<s::ui::ClickableSystem>());
     DataOperations::addComponent("components::KillOnClick", c::KillOnClick::staticClass(),
@@ -187,7 +233,12 @@ void registerGameClasses() {
                                  systemOf<s::custom::KillOnTimerSystem>());
     DataOperations::addComponent("components::Exploder", c::Exploder::staticClass(),
                                  systemOf<s::custom::ExploderSystem>());
-    // PathFollower, Switcher, ConstantMover
+    DataOperations::addComponent("components::PathFollower", c::PathFollower::staticClass(),
+                                 systemOf<s::custom::PathFollowerSystem>());
+    DataOperations::addComponent("components::Switcher", c::Switcher::staticClass(),
+                                 systemOf<s::custom::SwitcherSystem>());
+    DataOperations::addComponent("components::ConstantMover", c::ConstantMover::staticClass(),
+                                 systemOf<s::custom::ConstantMoverSystem>());
     DataOperations::addComponent("components::SimpleBar", c::ui::SimpleBar::staticClass(),
                                  systemOf<s::ui::SimpleBarSystem>());
     DataOperations::addComponent("components.gui::IconBar", c::gui::IconBar::staticClass(),

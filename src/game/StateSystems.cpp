@@ -16,14 +16,25 @@
 #include "game/systems/RopeSystem.h"
 #include "game/systems/custom/CollectableReceiverSystem.h"
 #include "game/systems/custom/CollisionSoundSystem.h"
+#include "game/systems/custom/ConstantMoverSystem.h"
 #include "game/systems/custom/DamageInflictorSystem.h"
 #include "game/systems/custom/DamageReceiverSystem.h"
 #include "game/systems/custom/ExploderSystem.h"
+#include "game/systems/custom/FanSystem.h"
 #include "game/systems/custom/HealthSystem.h"
+#include "game/systems/custom/ImpulseGainerSystem.h"
+#include "game/systems/custom/ImpulseGiverSystem.h"
 #include "game/systems/custom/KillOnClickSystem.h"
 #include "game/systems/custom/KillOnTimerSystem.h"
+#include "game/systems/custom/MagnetSystem.h"
 #include "game/systems/custom/ParticleEmitterSystem.h"
+#include "game/systems/custom/PathFollowerSystem.h"
+#include "game/systems/custom/PrefabSwitcherSystem.h"
 #include "game/systems/custom/SpecialFXSystem.h"
+#include "game/systems/custom/SpringHeadSystem.h"
+#include "game/systems/custom/SpringSystem.h"
+#include "game/systems/custom/SwitcherSystem.h"
+#include "game/systems/custom/TeleporterSystem.h"
 #include "game/systems/custom/fingerDestroyerSystem.h"
 #include "game/systems/gui/ButtonSystem.h"
 #include "game/systems/gui/IconBarSystem.h"
@@ -58,29 +69,34 @@ SystemPtr viewport() {
     return std::make_shared<bs::ViewportSystem>(BrenApp::container, BrenApp::config);
 }
 
-// Numbered as the game's state table counts its rows; the gadgets' systems join at the places
-// marked.
+// Numbered as the game's state table counts its rows.
 const SystemRow kRows[] = {
-    {input, typeid(bs::InputSystem), P::preUpdate, true},                                 // 1
-    {make<bs::AnimationSystem>, typeid(bs::AnimationSystem), P::animate, true},           // 2
-    {make<bs::SpriteRendererSystem>, typeid(bs::SpriteRendererSystem), P::render, true},  // 3
-    {make<bs::SoundSystem>, typeid(bs::SoundSystem), P::updateEnd, true},                 // 4
-    {make<bs::DynamicTextSystem>, typeid(bs::DynamicTextSystem), P::animate, true},       // 5
-    {make<gs::gui::ButtonSystem>, typeid(gs::gui::ButtonSystem), P::update, false},       // 6
-    {make<gs::ui::ClickableSystem>, typeid(gs::ui::ClickableSystem), P::update, false},   // 7
-    {make<gs::ui::SimpleBarSystem>, typeid(gs::ui::SimpleBarSystem), P::update, false},   // 8
-    {make<gs::gui::ParentSystem>, typeid(gs::gui::ParentSystem), P::move, false},         // 9
-    {make<bs::BehaviourSystem>, typeid(bs::BehaviourSystem), P::move, false},             // 10
-    {joints, typeid(bs::RevoluteJointSystem), P::move, false},                            // 11
-    {bodies, typeid(bs::RigidBodySystem), P::move, false},                                // 12
-    // 13 FanSystem, 14 ImpulseGiverSystem, 15 MagnetSystem, 16 TeleporterSystem, 17 SpringSystem,
-    // 18 SpringHeadSystem, 19 ImpulseGainerSystem (all at move)
-    {make<gs::custom::ExploderSystem>, typeid(gs::custom::ExploderSystem), P::move, false},  // 20
-    // 21 PathFollowerSystem, 22 ConstantMoverSystem (at move)
-    {make<bs::BasicFollowerSystem>, typeid(bs::BasicFollowerSystem), P::move, false},       // 23
-    {make<gs::gui::IconBarSystem>, typeid(gs::gui::IconBarSystem), P::animate, false},      // 24
-    {viewport, typeid(bs::ViewportSystem), P::render, false},                               // 25
-    {make<bs::CollisionSystem>, typeid(bs::CollisionSystem), P::resolveCollisions, false},  // 26
+    {input, typeid(bs::InputSystem), P::preUpdate, true},                                              // 1
+    {make<bs::AnimationSystem>, typeid(bs::AnimationSystem), P::animate, true},                        // 2
+    {make<bs::SpriteRendererSystem>, typeid(bs::SpriteRendererSystem), P::render, true},               // 3
+    {make<bs::SoundSystem>, typeid(bs::SoundSystem), P::updateEnd, true},                              // 4
+    {make<bs::DynamicTextSystem>, typeid(bs::DynamicTextSystem), P::animate, true},                    // 5
+    {make<gs::gui::ButtonSystem>, typeid(gs::gui::ButtonSystem), P::update, false},                    // 6
+    {make<gs::ui::ClickableSystem>, typeid(gs::ui::ClickableSystem), P::update, false},                // 7
+    {make<gs::ui::SimpleBarSystem>, typeid(gs::ui::SimpleBarSystem), P::update, false},                // 8
+    {make<gs::gui::ParentSystem>, typeid(gs::gui::ParentSystem), P::move, false},                      // 9
+    {make<bs::BehaviourSystem>, typeid(bs::BehaviourSystem), P::move, false},                          // 10
+    {joints, typeid(bs::RevoluteJointSystem), P::move, false},                                         // 11
+    {bodies, typeid(bs::RigidBodySystem), P::move, false},                                             // 12
+    {make<gs::custom::FanSystem>, typeid(gs::custom::FanSystem), P::move, false},                      // 13
+    {make<gs::custom::ImpulseGiverSystem>, typeid(gs::custom::ImpulseGiverSystem), P::move, false},    // 14
+    {make<gs::custom::MagnetSystem>, typeid(gs::custom::MagnetSystem), P::move, false},                // 15
+    {make<gs::custom::TeleporterSystem>, typeid(gs::custom::TeleporterSystem), P::move, false},        // 16
+    {make<gs::custom::SpringSystem>, typeid(gs::custom::SpringSystem), P::move, false},                // 17
+    {make<gs::custom::SpringHeadSystem>, typeid(gs::custom::SpringHeadSystem), P::move, false},        // 18
+    {make<gs::custom::ImpulseGainerSystem>, typeid(gs::custom::ImpulseGainerSystem), P::move, false},  // 19
+    {make<gs::custom::ExploderSystem>, typeid(gs::custom::ExploderSystem), P::move, false},            // 20
+    {make<gs::custom::PathFollowerSystem>, typeid(gs::custom::PathFollowerSystem), P::move, false},    // 21
+    {make<gs::custom::ConstantMoverSystem>, typeid(gs::custom::ConstantMoverSystem), P::move, false},  // 22
+    {make<bs::BasicFollowerSystem>, typeid(bs::BasicFollowerSystem), P::move, false},                  // 23
+    {make<gs::gui::IconBarSystem>, typeid(gs::gui::IconBarSystem), P::animate, false},                 // 24
+    {viewport, typeid(bs::ViewportSystem), P::render, false},                                          // 25
+    {make<bs::CollisionSystem>, typeid(bs::CollisionSystem), P::resolveCollisions, false},             // 26
     {make<gs::custom::CollisionSoundSystem>, typeid(gs::custom::CollisionSoundSystem), P::resolveCollisions,
      false},  // 27
     {make<gs::custom::fingerDestroyerSystem>, typeid(gs::custom::fingerDestroyerSystem), P::resolveCollisions,
@@ -97,7 +113,9 @@ const SystemRow kRows[] = {
     {make<gs::custom::SpecialFXSystem>, typeid(gs::custom::SpecialFXSystem), P::updateEnd, false},  // 35
     {make<gs::custom::ParticleEmitterSystem>, typeid(gs::custom::ParticleEmitterSystem), P::updateEnd,
      false},  // 36
-    // 37 PrefabSwitcherSystem, 38 SwitcherSystem (at updateEnd)
+    {make<gs::custom::PrefabSwitcherSystem>, typeid(gs::custom::PrefabSwitcherSystem), P::updateEnd,
+     false},                                                                                            // 37
+    {make<gs::custom::SwitcherSystem>, typeid(gs::custom::SwitcherSystem), P::updateEnd, false},        // 38
     {make<gs::custom::KillOnClickSystem>, typeid(gs::custom::KillOnClickSystem), P::updateEnd, false},  // 39
 };
 

@@ -29,14 +29,25 @@
 #include "game/systems/RopeSystem.h"
 #include "game/systems/custom/CollectableReceiverSystem.h"
 #include "game/systems/custom/CollisionSoundSystem.h"
+#include "game/systems/custom/ConstantMoverSystem.h"
 #include "game/systems/custom/DamageInflictorSystem.h"
 #include "game/systems/custom/DamageReceiverSystem.h"
 #include "game/systems/custom/ExploderSystem.h"
+#include "game/systems/custom/FanSystem.h"
 #include "game/systems/custom/HealthSystem.h"
+#include "game/systems/custom/ImpulseGainerSystem.h"
+#include "game/systems/custom/ImpulseGiverSystem.h"
 #include "game/systems/custom/KillOnClickSystem.h"
 #include "game/systems/custom/KillOnTimerSystem.h"
+#include "game/systems/custom/MagnetSystem.h"
 #include "game/systems/custom/ParticleEmitterSystem.h"
+#include "game/systems/custom/PathFollowerSystem.h"
+#include "game/systems/custom/PrefabSwitcherSystem.h"
 #include "game/systems/custom/SpecialFXSystem.h"
+#include "game/systems/custom/SpringHeadSystem.h"
+#include "game/systems/custom/SpringSystem.h"
+#include "game/systems/custom/SwitcherSystem.h"
+#include "game/systems/custom/TeleporterSystem.h"
 #include "game/systems/custom/fingerDestroyerSystem.h"
 #include "game/systems/gui/ButtonSystem.h"
 #include "game/systems/gui/IconBarSystem.h"
@@ -94,7 +105,16 @@ TEST_F(AppTest, EveryGameStateRunsTheGameSystemsInPhaseOrderAndTheEditorFive) {
         typeid(bs::BehaviourSystem),
         typeid(bs::RevoluteJointSystem),
         typeid(bs::RigidBodySystem),
+        typeid(gs::custom::FanSystem),
+        typeid(gs::custom::ImpulseGiverSystem),
+        typeid(gs::custom::MagnetSystem),
+        typeid(gs::custom::TeleporterSystem),
+        typeid(gs::custom::SpringSystem),
+        typeid(gs::custom::SpringHeadSystem),
+        typeid(gs::custom::ImpulseGainerSystem),
         typeid(gs::custom::ExploderSystem),
+        typeid(gs::custom::PathFollowerSystem),
+        typeid(gs::custom::ConstantMoverSystem),
         typeid(bs::BasicFollowerSystem),
         typeid(bs::CollisionSystem),
         typeid(gs::custom::CollisionSoundSystem),
@@ -113,6 +133,8 @@ TEST_F(AppTest, EveryGameStateRunsTheGameSystemsInPhaseOrderAndTheEditorFive) {
         typeid(gs::RopeSystem),
         typeid(gs::custom::SpecialFXSystem),
         typeid(gs::custom::ParticleEmitterSystem),
+        typeid(gs::custom::PrefabSwitcherSystem),
+        typeid(gs::custom::SwitcherSystem),
         typeid(gs::custom::KillOnClickSystem),
     };
     const std::vector<std::type_index> editor = {typeid(bs::InputSystem), typeid(bs::AnimationSystem),

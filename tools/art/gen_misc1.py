@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Sheet misc1: the field's three backgrounds, the garden plots, the vegetables, the two walls,
-the bullets and the wave-commander marker."""
+the bullets, the wave-commander marker and the physics gadgets (gadgets.py)."""
 import math
 import os
 import random
@@ -9,6 +9,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from style import *  # noqa: E401,F403
 import style as S
+import gadgets
 
 SHEET = "misc1"
 VEGETABLES = ["carrot", "cabbage", "nut", "mushroom", "berry"]
@@ -513,6 +514,7 @@ def main():
     walls()
     bullets()
     wave_marker()
+    gadgets.draw()
 
 
 if __name__ == "__main__":

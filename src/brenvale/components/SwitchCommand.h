@@ -33,6 +33,8 @@ namespace switchCommand {
 inline constexpr std::string_view onOff = "on/off";
 // Swaps an animation between its "idle" and "off" labels.
 inline constexpr std::string_view idleOff = "idle/off";
+// Sends a path follower back the way it came.
+inline constexpr std::string_view directional = "directional";
 }  // namespace switchCommand
 
 // Subscribes, under owner, the plain answer to "on/off": the entity's C toggles its bEnabled.

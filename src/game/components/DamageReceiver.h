@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "brenvale/components/SwitchCommand.h"
 #include "brenvale/objects/DamageTypes.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "brenvale/components/SwitchCommand.h"
 #include "brenvale/objects/CollisionsList.h"
@@ -9,7 +8,6 @@
 #include "brenvale/objects/SoundData.h"
 #include "game/objects/SpecialFX.h"
 #include "platform/ecs/Entity.h"
-#include "platform/ecs/Signal.h"
 #include "platform/reflect/Object.h"
 
 namespace game::components {

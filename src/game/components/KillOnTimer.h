@@ -1,11 +1,6 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "brenvale/components/SwitchCommand.h"
-#include "platform/ecs/Entity.h"
-#include "platform/ecs/Signal.h"
 #include "platform/reflect/Object.h"
 
 namespace game::components {

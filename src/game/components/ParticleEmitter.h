@@ -6,8 +6,6 @@
 #include "brenvale/components/SwitchCommand.h"
 #include "brenvale/objects/RenderLayer.h"
 #include "game/objects/ParticleEmitterPreset.h"
-#include "platform/ecs/Entity.h"
-#include "platform/ecs/Signal.h"
 #include "platform/reflect/Object.h"
 
 namespace game::components {

@@ -144,6 +144,9 @@ public:
     const std::vector<BodyId>& queryBox(Vec2 corner, Vec2 oppositeCorner);  // exact shapes, not their bounds
     const std::vector<BodyId>& queryPoint(Vec2 point);                      // a point on an edge is outside
     const std::vector<BodyId>& queryCircle(Vec2 centre, double radius);     // touching is not overlapping
+    // The bodies every shape of which lies wholly inside the circle (a shape touching the rim from inside
+    // counts); a body that only reaches in is not taken.
+    const std::vector<BodyId>& queryWithinCircle(Vec2 centre, double radius);
 
     // Paints every shape in the world (its outline in the colour of its kind: static, kinematic, dynamic or
     // sensor), every joint's anchors, and each body's angle as a line from its centre of mass.
@@ -214,6 +217,7 @@ private:
     void notice(BodySlot& slot, Notice kind, const std::string& what);
     // Cuts the body's speed and turning down to the bounds.
     void boundMotion(BodySlot& slot);
+    bool within(const BodySlot& slot, Vec2 centre, double radius) const;
 
     SpacePtr space_;
     std::vector<BodySlot> bodies_;

@@ -60,4 +60,30 @@ const std::vector<BodyId>& World::queryCircle(Vec2 centre, double radius) {
     return found_;
 }
 
+bool World::within(const BodySlot& slot, Vec2 centre, double radius) const {
+    const cpVect c = toCp(centre);
+    const auto reach = [&](cpVect point, double extra) { return cpvdist(point, c) + extra <= radius; };
+    for (const auto& record : slot.shapes) {
+        const cpShape* shape = record->shape.get();
+        const cpBody* body = cpShapeGetBody(shape);
+        // A convex shape reaches farthest at one of its corners (or its rim, for a circle).
+        if (shape->klass->type == CP_CIRCLE_SHAPE) {
+            if (!reach(cpBodyLocalToWorld(body, cpCircleShapeGetOffset(shape)),
+                       cpCircleShapeGetRadius(shape)))
+                return false;
+            continue;
+        }
+        const double rounding = cpPolyShapeGetRadius(shape);
+        for (int i = 0, n = cpPolyShapeGetCount(shape); i < n; ++i)
+            if (!reach(cpBodyLocalToWorld(body, cpPolyShapeGetVert(shape, i)), rounding)) return false;
+    }
+    return true;
+}
+
+const std::vector<BodyId>& World::queryWithinCircle(Vec2 centre, double radius) {
+    queryCircle(centre, radius);
+    std::erase_if(found_, [&](BodyId body) { return !within(bodies_[body.index], centre, radius); });
+    return found_;
+}
+
 }  // namespace platform::physics

@@ -76,5 +76,25 @@ TEST(WorldQueries, PointAndCircleQueries) {
     EXPECT_TRUE(world.queryBox({NAN, 0}, {1, 1}).empty());
 }
 
+TEST(WorldQueries, WithinCircleTakesOnlyBodiesLyingWhollyInside) {
+    World world;
+    const BodyId inside = world.createBody(body(BodyType::Dynamic, {30, 0}, {circle(10)}));
+    const BodyId rim =
+        world.createBody(body(BodyType::Dynamic, {-40, 0}, {circle(10)}));  // touches from inside
+    const BodyId straddling = world.createBody(body(BodyType::Dynamic, {0, 45}, {circle(10)}));
+    // Its corners lie 7.07 from its centre: at 40 from the centre they reach past 50 when turned.
+    const BodyId square = world.createBody(body(BodyType::Static, {0, -40}, {box(10, 10)}));
+    const BodyId turned =
+        world.createBody(body(BodyType::Static, {-30, -30}, {box(20, 20, {0, 0}, std::numbers::pi / 4)}));
+    // One shape inside, one outside.
+    const BodyId pair = world.createBody(body(BodyType::Dynamic, {0, 0}, {circle(5), circle(5, {0, 60})}));
+    std::vector<BodyId> found = world.queryWithinCircle({0, 0}, 50);
+    const auto byIndex = [](BodyId l, BodyId r) { return l.index < r.index; };
+    std::sort(found.begin(), found.end(), byIndex);
+    EXPECT_EQ(found, (std::vector<BodyId>{inside, rim, square}));
+    (void)straddling, (void)turned, (void)pair;
+    EXPECT_TRUE(world.queryWithinCircle({0, 0}, NAN).empty());
+}
+
 }  // namespace
 }  // namespace platform::physics
