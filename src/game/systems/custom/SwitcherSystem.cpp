@@ -78,7 +78,7 @@ void SwitcherSystem::addToEngine(platform::ecs::Engine& engine) {
 
 void SwitcherSystem::removeFromEngine(platform::ecs::Engine& engine) {
     SubscribingSystem::removeFromEngine(engine);
-    engine.releaseNodeList<brenvale::node::EditorPropertiesNode>();
+    // Other systems read the same list: it is left to the engine.
     editorNodes = nullptr;
 }
 

@@ -158,6 +158,12 @@ protected:
     }
 
     void frames(int n = 1) { host->runFrames(n); }
+    // A touch at (x, y) for one frame, in which the clickables see its press, then its release.
+    void tap(double x, double y) {
+        host->injectTouchDown(0, x, y);
+        frames();
+        host->injectTouchUp(0);
+    }
 
     // The sound keys played since the test began.
     std::vector<std::string> sounds() const {

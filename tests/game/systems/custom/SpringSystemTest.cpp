@@ -59,8 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GadgetTest, PreContactPadLetsBodiesThroughWhileRechargingAndFiresAgainWhenIdle) {
-    load(instance("spring_pad", "pad", 400, 300) + instance("ball_free", "first", 400, 235) +
-         instance("ball_free", "second", 400, 150) + instance("ball_free", "third", 400, 0));
+    // Side by side over the pad, so that the first, going up, meets neither of the others coming down.
+    load(instance("spring_pad", "pad", 400, 300) + instance("ball_free", "first", 378, 235) +
+         instance("ball_free", "second", 422, 200) + instance("ball_free", "third", 422, 0));
     const EntityPtr first = byId("first"), second = byId("second"), third = byId("third");
     for (const auto& ball : {first, second, third}) setVelocity(ball, {0, 240});
     // The first is launched, the second comes while "activate" plays and falls through.
