@@ -7,6 +7,8 @@
 namespace gadget_test {
 namespace {
 
+using gadget_test::PrintTo;
+
 using game::components::ImpulseGainer;
 using game::components::Magnet;
 

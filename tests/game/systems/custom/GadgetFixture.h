@@ -46,6 +46,15 @@ struct Effect {
     bool operator==(const Effect&) const = default;
 };
 
+// A table's cases print as their names.
+template <class Case>
+requires requires(const Case& c) {
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 inline std::ostream& operator<<(std::ostream& out, const Effect& e) {
     return out << e.name << "@" << e.x << "," << e.y;
 }

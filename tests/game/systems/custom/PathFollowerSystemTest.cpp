@@ -9,6 +9,8 @@
 namespace gadget_test {
 namespace {
 
+using gadget_test::PrintTo;
+
 using game::components::PathFollower;
 using platform::physics::BodyType;
 

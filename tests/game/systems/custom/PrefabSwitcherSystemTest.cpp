@@ -8,6 +8,8 @@
 namespace gadget_test {
 namespace {
 
+using gadget_test::PrintTo;
+
 using brenvale::components::Prefab;
 using game::components::PrefabSwitcher;
 

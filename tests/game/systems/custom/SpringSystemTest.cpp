@@ -10,6 +10,8 @@
 namespace gadget_test {
 namespace {
 
+using gadget_test::PrintTo;
+
 using brenvale::components::Animation;
 using game::components::Spring;
 

@@ -24,6 +24,8 @@
 namespace gadget_test {
 namespace {
 
+using gadget_test::PrintTo;
+
 namespace c = game::components;
 using brenvale::components::Animation;
 using brenvale::components::Collisions;

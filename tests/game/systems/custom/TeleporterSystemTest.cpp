@@ -8,6 +8,8 @@
 namespace gadget_test {
 namespace {
 
+using gadget_test::PrintTo;
+
 using game::components::Teleporter;
 
 constexpr double kStep = 1.0 / 30;
