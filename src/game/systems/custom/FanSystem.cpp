@@ -16,14 +16,6 @@ using components::ImpulseGiver;
 using platform::physics::Vec2;
 using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
 
-namespace {
-
-double heightOf(const std::shared_ptr<SpriteRenderer>& sprite) {
-    return sprite && sprite->drawable ? sprite->drawable->rect.height : 0.0;
-}
-
-}  // namespace
-
 void FanSystem::nodeAdded(const NodePtr& node) {
     addImpulseGiver(*node);
     nodes::FanNode* const fan = node.get();
@@ -45,8 +37,8 @@ void FanSystem::addImpulseGiver(nodes::FanNode& node) {
     }
     // A fan without push still has an up direction to place its giver by.
     const Vec2 u = GadgetServices::unit(v, GadgetServices::up(1, fanAt.rotation));
-    const double offset =
-        heightOf(giverEntity->get<SpriteRenderer>()) / 2 + heightOf(node.spriteRenderer) / 2;
+    const double offset = GadgetServices::heightOf(giverEntity->find<SpriteRenderer>()) / 2 +
+                          GadgetServices::heightOf(node.spriteRenderer.get()) / 2;
     if (const auto giverAt = giverEntity->get<Transform>()) {
         giverAt->x = fanAt.x + u.x * offset;
         giverAt->y = fanAt.y + u.y * offset;

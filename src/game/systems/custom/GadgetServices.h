@@ -4,6 +4,7 @@
 #include <string>
 
 #include "brenvale/components/RigidBody.h"
+#include "brenvale/components/SpriteRenderer.h"
 #include "platform/ecs/Entity.h"
 #include "platform/physics/Types.h"
 
@@ -30,6 +31,12 @@ struct GadgetServices {
     static platform::physics::BodyId bodyOf(const platform::ecs::Entity& entity) {
         const auto* const rigidBody = entity.find<brenvale::components::RigidBody>();
         return rigidBody ? rigidBody->body : platform::physics::BodyId{};
+    }
+
+    // The height of the sprite's current picture, unscaled; 0 for no sprite or no picture. Gadgets place
+    // their companions by it.
+    static double heightOf(const brenvale::components::SpriteRenderer* sprite) {
+        return sprite && sprite->drawable ? sprite->drawable->rect.height : 0.0;
     }
 
     // The saved word of the entity's RigidBody type ("static", "dynamic", "kinematic"), which the gadgets

@@ -25,10 +25,6 @@ namespace {
 
 constexpr double kFireVolume = 0.7;
 
-double heightOf(const SpriteRenderer& sprite) {
-    return sprite.drawable ? sprite.drawable->rect.height : 0.0;
-}
-
 }  // namespace
 
 void SpringSystem::nodeAdded(const NodePtr& node) {
@@ -67,8 +63,8 @@ void SpringSystem::addSpringHead(const NodePtr& node) {
     const Transform& padAt = *node->transform;
     const Vec2 u = GadgetServices::unit(spring.impulseVec2, GadgetServices::up(1, padAt.rotation));
     const auto headSprite = head->get<SpriteRenderer>();
-    const double offset =
-        heightOf(*node->spriteRenderer) / 2 - (headSprite ? heightOf(*headSprite) : 0.0) / 2;
+    const double offset = GadgetServices::heightOf(node->spriteRenderer.get()) / 2 -
+                          GadgetServices::heightOf(headSprite.get()) / 2;
     if (const auto headAt = head->get<Transform>()) {
         headAt->x = padAt.x + u.x * offset;
         headAt->y = padAt.y + u.y * offset;
