@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <unistd.h>
 #include <pugixml.hpp>
 
-#include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -23,7 +20,7 @@
 #include "brenvale/utils/PhysicsOperations.h"
 #include "game/App.h"
 #include "platform/host/EmbeddedFiles.h"
-#include "platform/host/HeadlessHost.h"
+#include "support/AppHarness.h"
 
 namespace platform::physics {
 inline std::ostream& operator<<(std::ostream& out, const Vec2& v) {
@@ -115,8 +112,8 @@ inline bool inEngine(const EntityPtr& e) {
     return e && BrenApp::engine->contains(e);
 }
 
-// The game's application with the assets the prefabs name: the sheets of the gadgets and the effects
-// and the sounds they play. Decoding every sheet and sound would take seconds per test.
+// The game's application with the assets the gadgets' prefabs name: the sheet of their pictures and
+// the sounds they play. Decoding every sheet and sound would take seconds per test.
 class GadgetApp : public game::App {
 public:
     using App::App;
@@ -136,17 +133,9 @@ class GadgetTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        platform::host::EmbeddedFiles::install(embeddedGameFiles());
-        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(test.begin(), test.end(), '/', '-');
-        saves = std::filesystem::temp_directory_path() /
-                ("game-gadgets-" + std::to_string(::getpid()) + "-" + test);
-        std::filesystem::create_directories(saves);
-        host = platform::host::testing::headlessHost();
-        app =
-            std::make_unique<GadgetApp>(*host, (saves / "saves.db").string(), game::App::Start{"level", ""});
-        for (int i = 0; i < 1000 && !app->started(); ++i) host->runFrames(1);
-        ASSERT_TRUE(app->started());
+        harness = std::make_unique<support::AppHarness<GadgetApp>>(game::App::Start{"level", ""});
+        host = harness->host.get();
+        ASSERT_TRUE(harness->app->started());
         savedAddSFX_ = brenvale::scripts::ScriptHooks::addSFX;
         brenvale::scripts::ScriptHooks::addSFX = [this](const std::string& name, double x, double y) {
             effects.push_back({name, x, y});
@@ -161,9 +150,7 @@ protected:
             BrenApp::engine->removeAllEntities();
             BrenApp::engine->removeAllSystems();
         }
-        app.reset();
-        host.reset();
-        std::filesystem::remove_all(saves);
+        harness.reset();
     }
 
     void frames(int n = 1) { host->runFrames(n); }
@@ -182,9 +169,8 @@ protected:
         return keys;
     }
 
-    std::filesystem::path saves;
-    std::unique_ptr<platform::host::Host> host;
-    std::unique_ptr<GadgetApp> app;
+    std::unique_ptr<support::AppHarness<GadgetApp>> harness;
+    platform::host::Host* host = nullptr;
     std::vector<Effect> effects;
 
 private:
