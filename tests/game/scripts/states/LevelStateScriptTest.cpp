@@ -97,8 +97,9 @@ TEST_F(LevelSetupTest, TheBannerAndTheBackgroundShowTheDayAndItsTimeOfDay) {
         startDay([&](PlayerRecord& r) { r.setCurDay(c.curDay); });
         EXPECT_EQ(label(game_test::GameApp::byId("background")), c.background);
         const auto& items = day().hudItems();
-        if (const auto banner = items.find("level_num"); banner != items.end())
+        if (const auto banner = items.find("level_num"); banner != items.end()) {
             EXPECT_EQ(banner->second.entity->get<brenvale::components::DynamicText>()->text(), c.banner);
+        }
         EXPECT_EQ(day().getState(), "begin");
     }
 }
