@@ -5,13 +5,13 @@
 #include <cmath>
 #include <string>
 
+#include "support/CaseNames.h"
 #include "tools/PlaytestFixture.h"
 
 namespace playtest_test {
 namespace {
 
-struct HostileScene {
-    std::string name;
+struct HostileScene : support::NamedCase {
     std::string state;  // the state the scene is entered in
     std::string scene;  // the entities, inside <level>
     int frames;
@@ -75,10 +75,6 @@ const HostileScene kScenes[] = {
      R"(physics: entity "sawA": concave outline of)"},
 };
 
-void PrintTo(const HostileScene& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class HostileSceneTest : public PlaytestOn<::testing::TestWithParam<HostileScene>> {};
 
 TEST_P(HostileSceneTest, EndsTheRunAndSaysWhatItRefused) {
@@ -92,8 +88,7 @@ TEST_P(HostileSceneTest, EndsTheRunAndSaysWhatItRefused) {
     EXPECT_NE(read(dir / "stderr").find(c.stderrHas), std::string::npos) << read(dir / "stderr");
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, HostileSceneTest, ::testing::ValuesIn(kScenes),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Documents, HostileSceneTest, ::testing::ValuesIn(kScenes), support::caseName);
 
 }  // namespace
 }  // namespace playtest_test

@@ -15,8 +15,7 @@ public:
     static double next();
     // floor(next() × count): an index below count with equal chance; 0 for a count of 0.
     static std::size_t below(std::size_t count);
-
-private:
+    // The generator itself, whose whole state a test may save and put back.
     static std::mt19937& generator();
 };
 

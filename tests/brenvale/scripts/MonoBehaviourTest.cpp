@@ -159,17 +159,10 @@ TEST_F(MonoBehaviourTest, ScriptDroppedWithoutDestructLeavesNoListener) {
 }
 
 TEST_F(MonoBehaviourTest, ServiceHelpersForwardToInstalledHooksOnly) {
-    // The hooks are process-wide: start without any, and give back what the program had installed.
-    struct SavedHooks {
-        decltype(ScriptHooks::playAnim) playAnim = std::exchange(ScriptHooks::playAnim, nullptr);
-        decltype(ScriptHooks::addSFX) addSFX = std::exchange(ScriptHooks::addSFX, nullptr);
-        decltype(ScriptHooks::playSound) playSound = std::exchange(ScriptHooks::playSound, nullptr);
-        ~SavedHooks() {
-            ScriptHooks::playAnim = playAnim;
-            ScriptHooks::addSFX = addSFX;
-            ScriptHooks::playSound = playSound;
-        }
-    } const saved;
+    // The hooks are process-wide: start without any; the fixture gives back what the program had installed.
+    ScriptHooks::playAnim = nullptr;
+    ScriptHooks::addSFX = nullptr;
+    ScriptHooks::playSound = nullptr;
     const auto p = probe("a");
     EXPECT_EQ(p->playSound(nullptr, "score"), nullptr);
     p->addSFX("explosion", 1, 2);

@@ -16,6 +16,7 @@
 #include "brenvale/utils/TickProvider.h"
 #include "platform/ecs/Engine.h"
 #include "platform/reflect/ClassBuilder.h"
+#include "support/RunState.h"
 
 namespace scripts_test {
 
@@ -111,9 +112,9 @@ inline const ClassInfo& Stayer::staticClass() {
 // then every machine in the order it joined. Restores the statics it replaces.
 class ScriptWorld : public ::testing::Test {
 protected:
+    support::RunStateScope runState_;
+
     void SetUp() override {
-        savedEngine_ = BrenApp::engine;
-        savedTick_ = BrenApp::tickProvider;
         BrenApp::engine = std::make_shared<Engine>();
         BrenApp::tickProvider = std::make_shared<brenvale::utils::TickProvider>();
         BrenApp::tickProvider->tick.add(ListenerKey(this),
@@ -123,8 +124,6 @@ protected:
     void TearDown() override {
         BrenApp::engine->removeAllSystems();
         BrenApp::engine->removeAllEntities();
-        BrenApp::engine = savedEngine_;
-        BrenApp::tickProvider = savedTick_;
     }
 
     static void frame() { BrenApp::tickProvider->onFrame(1.0 / 30); }
@@ -152,10 +151,6 @@ protected:
     }
 
     Log log_;
-
-private:
-    std::shared_ptr<Engine> savedEngine_;
-    std::shared_ptr<brenvale::utils::TickProvider> savedTick_;
 };
 
 }  // namespace scripts_test

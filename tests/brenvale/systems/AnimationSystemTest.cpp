@@ -14,6 +14,8 @@
 #include "brenvale/components/SpriteRenderer.h"
 #include "brenvale/components/Transform.h"
 #include "platform/ecs/Engine.h"
+#include "support/CaseNames.h"
+#include "support/RunState.h"
 
 namespace brenvale::systems {
 namespace {
@@ -40,6 +42,8 @@ std::shared_ptr<AnimController> controller(const std::vector<std::pair<std::stri
 
 class AnimationSystemTest : public ::testing::Test {
 protected:
+    support::RunStateScope runState_;
+
     void SetUp() override { BrenApp::timeStep = 1.0 / 30; }
     void TearDown() override {
         if (engine.contains(entity)) engine.removeEntity(entity);
@@ -92,8 +96,7 @@ TEST(AnimationTest, ANewComponentHoldsAFreshState) {
     EXPECT_FALSE(a.bPaused);
 }
 
-struct ArrivalCase {
-    const char* name;
+struct ArrivalCase : support::NamedCase {
     const char* label;
     int32_t frame;
     const char* expectedLabel;
@@ -124,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnimationArrivalTest,
                                            // The first label is the one met first, not the first by name.
                                            ArrivalCase{"unknownLabel", "jump", 2, "walk", 0},
                                            ArrivalCase{"noLabel", "", 3, "walk", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         support::caseName);
 
 TEST_F(AnimationSystemTest, ArrivalWithoutStateMakesOne) {
     auto a = std::make_shared<Animation>();
@@ -272,8 +275,7 @@ TEST_F(AnimationSystemTest, InactiveSystemLeavesEverythingAlone) {
     EXPECT_EQ(sprite->drawable, shown);
 }
 
-struct PlayCase {
-    const char* name;
+struct PlayCase : support::NamedCase {
     const char* label;
     double framerate;
     const char* expectedLabel;
@@ -305,10 +307,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlayAnimTest,
                                            PlayCase{"minusTwoKeeps", "walk", -2, "walk", 0.2},
                                            PlayCase{"sameLabelRestarts", "idle", 0, "idle", 0.2},
                                            PlayCase{"unknownLabelIgnored", "jump", 0.5, "idle", 0.2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         support::caseName);
 
-struct SwitchCase {
-    const char* name;
+struct SwitchCase : support::NamedCase {
     std::vector<std::pair<std::string, int>> labels;
     const char* playing;
     const char* command;
@@ -339,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{"noOffLabel", {{"idle", 3}}, "idle", "idle/off", "idle"},
                       SwitchCase{"noIdleLabel", {{"off", 3}}, "off", "idle/off", "off"},
                       SwitchCase{"unknownCommand", idleOff, "idle", "directional", "idle"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::caseName);
 
 TEST_F(AnimationSystemTest, DepartureAndRemovalUnsubscribeTheSwitchHandler) {
     add(controller({{"idle", 3}}));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RigidBodyTestScene.h"
+#include "support/CaseNames.h"
 
 namespace physics_test {
 namespace {
@@ -65,8 +66,7 @@ protected:
     std::string vetoer;
 };
 
-struct GroupCase {
-    const char* name;
+struct GroupCase : support::NamedCase {
     std::string groupA;
     std::vector<std::string> withA;
     std::string groupB;
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GroupCase{"SameGroupAcceptingItself", "enemy", {"enemy"}, "enemy", {"enemy"}, true},
                       GroupCase{
                           "AmongOthers", "bullet", {"player", "enemy"}, "enemy", {"wall", "bullet"}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::caseName);
 
 TEST_F(Listening, OneSideWithoutCollisionsIsSolvedAndNeitherHears) {
     const auto [a, b] = pair(collisionsOf("bullet", {"enemy"}), nullptr);

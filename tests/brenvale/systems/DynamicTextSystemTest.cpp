@@ -46,7 +46,6 @@ protected:
     void TearDown() override {
         RenderScene::TearDown();
         texts.reset();
-        BrenApp::assetManager.reset();
     }
 
     // A white bold italic text at (x, y), drawn with a sprite of its own that never shows.

@@ -18,7 +18,9 @@
 #include "platform/ecs/Engine.h"
 #include "platform/host/Host.h"
 #include "platform/reflect/Record.h"
+#include "support/CaseNames.h"
 #include "support/HeadlessHost.h"
+#include "support/RunState.h"
 #include "support/TempFolder.h"
 
 namespace brenvale::systems {
@@ -70,6 +72,8 @@ Host& sharedHost() {
 // The input system in an engine, over a headless host of 800 by 500 stage pixels.
 class InputSystemTest : public ::testing::Test {
 protected:
+    support::RunStateScope runState_;
+
     void SetUp() override {
         host = &sharedHost();
         config = std::make_shared<utils::GameConfig>(800, 500, nullptr, saves.path() / "saves.db");
@@ -79,7 +83,6 @@ protected:
     }
     void TearDown() override {
         if (system->engine()) engine.removeSystem(system);
-        BrenApp::config = nullptr;
         // Lift every finger a test left on the screen, so that the next one starts untouched.
         for (int slot = 0; slot < Host::touchSlots; ++slot) host->injectTouchUp(slot);
         host->pumpEvents();
@@ -282,8 +285,7 @@ TEST_F(InputSystemTest, TouchSlotsBeyondTheRecordAreIgnored) {
     for (const auto& touch : in().mobileTouches) EXPECT_FALSE(touch.active);
 }
 
-struct PointerCase {
-    const char* name;
+struct PointerCase : support::NamedCase {
     double viewScale;
     double stageOffsetX;
     double cameraX, cameraY;
@@ -324,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PointerCase{"leftOfThePicture", 2, 80, 0, 0, 20, 0, -30, 0, -30, 0},
                       // No scale above 0 to divide by: stage pixels are render units.
                       PointerCase{"noScale", 0, 0, 0, 0, 30, 40, 30, 40, 30, 40}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::caseName);
 
 TEST_F(InputSystemTest, WithoutCameraWorldIsRenderCoordinates) {
     host->injectTouchMove(0, 123, 45);
@@ -385,9 +387,6 @@ TEST_F(InputSystemTest, MenuKeyStopsTheTickAsGoingToTheBackgroundDoes) {
         EXPECT_FALSE(host->quitRequested());
     }
     host->setFrameRate(30);
-    BrenApp::tickProvider = nullptr;
-    BrenApp::context = nullptr;
-    BrenApp::container = nullptr;
 }
 
 TEST_F(InputSystemTest, EveryoneUsesTheFirstRecord) {

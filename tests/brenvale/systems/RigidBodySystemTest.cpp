@@ -6,6 +6,7 @@
 #include "RigidBodyTestScene.h"
 #include "brenvale/systems/SpritePlacement.h"
 #include "platform/physics/Geometry.h"
+#include "support/CaseNames.h"
 
 namespace physics_test {
 namespace {
@@ -153,8 +154,7 @@ TEST_F(RigidBodySystemTest, ConcaveTriggerPiecesAreSensorsCarryingTheCollidersId
     EXPECT_DOUBLE_EQ(world().velocity(bodyOf(down)).y, 30);
 }
 
-struct UnusableCase {
-    const char* name;
+struct UnusableCase : support::NamedCase {
     double x;
     double rotation;
     double scale;
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableCase{"OddCount", 50, 0, 1, {0, 0, 10, 0, 10, 10, 7}, true, true},
         UnusableCase{"NaNPoint", 50, 0, 1, {0, 0, kNaN, 0, 10, 10}, true, false},
         UnusableCase{"SelfCrossing", 50, 0, 1, {0, 0, 10, 10, 10, 0, 0, 10}, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::caseName);
 
 TEST_F(RigidBodySystemTest, BodyWithoutColliderStaysOutOfTheWorld) {
     const auto entity = bodyEntity("dynamic", 30, 40, {});

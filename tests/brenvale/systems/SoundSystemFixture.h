@@ -18,6 +18,7 @@
 #include "brenvale/utils/GameConfig.h"
 #include "platform/audio/WavBytes.h"
 #include "platform/ecs/Engine.h"
+#include "support/RunState.h"
 
 namespace sound_test {
 
@@ -34,8 +35,6 @@ protected:
     static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 0); }
 
     void SetUp() override {
-        savedAssets_ = BrenApp::assetManager;
-        savedConfig_ = BrenApp::config;
         BrenApp::config = nullptr;
         BrenApp::assetManager = std::make_shared<brenvale::utils::AssetManager>();
         BrenApp::assetManager->addSoundData("blip", platform::audio::test::wavBytes(30));
@@ -52,11 +51,7 @@ protected:
         for (const auto& [voice, count] : listened_) voice->soundCompletedSignal.remove(count.get());
         SoundSystem::killSounds();
         SoundSystem::killMusic();
-        SoundSystem::setMusicMuted(false);
-        SoundSystem::setSoundsMuted(false);
         engine_.removeSystem(system_);
-        BrenApp::assetManager = savedAssets_;
-        BrenApp::config = savedConfig_;
     }
 
     // Runs frames until done holds; false when the sounds never got there.
@@ -85,13 +80,12 @@ protected:
         return count;
     }
 
+    support::RunStateScope runState_;
     platform::ecs::Engine engine_;
     std::shared_ptr<SoundSystem> system_ = std::make_shared<SoundSystem>();
 
 private:
     std::vector<std::pair<WavePtr, std::shared_ptr<int>>> listened_;
-    std::shared_ptr<brenvale::utils::AssetManager> savedAssets_;
-    std::shared_ptr<brenvale::utils::GameConfig> savedConfig_;
 };
 
 }  // namespace sound_test

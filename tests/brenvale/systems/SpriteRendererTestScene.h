@@ -22,6 +22,8 @@
 #include "platform/gpu/Context.h"
 #include "platform/gpu/Texture.h"
 #include "support/HeadlessHost.h"
+#include "support/Pixels.h"
+#include "support/RunState.h"
 
 // A headless window, an engine with the sprite renderer and the viewport system, one camera,
 // and a small atlas made from pixels: the pictures are read back just before each present.
@@ -40,7 +42,7 @@ using platform::ecs::Entity;
 using platform::gpu::Image;
 using platform::gpu::Texture;
 using EntityPtr = std::shared_ptr<Entity>;
-using Rgba = std::array<int, 4>;
+using support::Rgba;
 
 constexpr Rgba red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255};
 constexpr Rgba background{22, 21, 30, 255}, black{0, 0, 0, 255};
@@ -83,18 +85,12 @@ inline std::shared_ptr<RenderData> drawableOf(const std::shared_ptr<Texture>& at
     return d;
 }
 
-inline ::testing::AssertionResult near(const Rgba& actual, const Rgba& expected, int tolerance = 20) {
-    for (int i = 0; i < 4; ++i)
-        if (std::abs(actual[i] - expected[i]) > tolerance)
-            return ::testing::AssertionFailure()
-                   << "got (" << actual[0] << ", " << actual[1] << ", " << actual[2] << ", " << actual[3]
-                   << "), expected (" << expected[0] << ", " << expected[1] << ", " << expected[2] << ", "
-                   << expected[3] << ")";
-    return ::testing::AssertionSuccess();
-}
+using support::near;
 
 class RenderScene : public ::testing::Test {
 protected:
+    support::RunStateScope runState_;
+
     static void TearDownTestSuite() { host.reset(); }
 
     // The window; a test that needs another size makes its own.
@@ -138,9 +134,6 @@ protected:
         engine().removeAllSystems();
         atlas.reset();
         engine().removeAllEntities();
-        BrenApp::engine.reset();
-        BrenApp::context.reset();
-        BrenApp::config.reset();
     }
 
     Engine& engine() { return *BrenApp::engine; }
@@ -181,8 +174,7 @@ protected:
             ADD_FAILURE() << "pixel " << x << ", " << y << " is outside the picture";
             return {};
         }
-        const auto p = shot->pixel(x, y);
-        return {p[0], p[1], p[2], p[3]};
+        return support::pixelOf(*shot, x, y);
     }
 
     static inline std::unique_ptr<platform::host::Host> host;

@@ -43,10 +43,6 @@ protected:
         BrenApp::assetManager->makeCustomDataFromTileset("tiles", brenvale::utils::testing::pngBytes(sheet),
                                                          kTile);
     }
-    void TearDown() override {
-        RenderScene::TearDown();
-        BrenApp::assetManager.reset();
-    }
 
     void addSystem() {
         tiles = std::make_shared<TileMapSystem>();

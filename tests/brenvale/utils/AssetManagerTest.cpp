@@ -8,6 +8,7 @@
 #include "brenvale/utils/clips/ClipError.h"
 #include "brenvale/utils/clips/ClipLibrary.h"
 #include "platform/text/FontLibrary.h"
+#include "support/RunState.h"
 
 namespace brenvale::utils::testing {
 namespace {
@@ -58,6 +59,7 @@ TEST_F(AssetManagerTest, AKeyThatNamesNothingGivesNothing) {
 }
 
 TEST_F(AssetManagerTest, NoKeyGivesALibraryClipPickedByTheOneGenerator) {
+    const support::RunStateScope runState;
     Random::seed(7);
     const auto picked = assets->getRenderData();
     ASSERT_TRUE(picked);

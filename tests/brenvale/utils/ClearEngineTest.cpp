@@ -6,6 +6,7 @@
 #include "brenvale/utils/DataOperations.h"
 #include "brenvale/utils/PrefabManager.h"
 #include "platform/ecs/Engine.h"
+#include "support/RunState.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ using brenvale::BrenApp;
 using brenvale::utils::DataOperations;
 
 TEST(ClearEngine, EveryPooledInstanceGoesBackToItsPool) {
+    const support::RunStateScope runState;
     brenvale::registerEngineClasses();
     BrenApp::engine = std::make_shared<platform::ecs::Engine>();
     BrenApp::prefabManager = std::make_shared<brenvale::utils::PrefabManager>();

@@ -9,6 +9,7 @@
 #include "brenvale/utils/GameConfig.h"
 #include "platform/store/LocalStore.h"
 #include "support/TempFolder.h"
+#include "support/ValueMatchers.h"
 
 using brenvale::utils::GameConfig;
 using platform::reflect::List;
@@ -85,12 +86,12 @@ TEST(GameConfigSaves, AFirstStartWritesTheInitialRecords) {
     EXPECT_EQ(keys, (std::vector<std::string>{"l$", "pstats", "gameversion"}));
     const List& levels = ts->get("l$").list();
     ASSERT_EQ(levels.size(), 2u);
-    EXPECT_TRUE(levels[1].deepEquals(Value(levelRecord(1, Value(-1)))));
+    EXPECT_THAT(levels[1], support::DeepEquals(Value(levelRecord(1, Value(-1)))));
     const Record& player = ts->get("pstats").record();
     EXPECT_EQ(player.size(), 9u);
-    EXPECT_TRUE(player.get("coins").deepEquals(Value(0)));
-    EXPECT_TRUE(
-        player.get("gardens").deepEquals(Value::newList({Value(0), Value(0), Value(2), Value(0), Value(0)})));
+    EXPECT_THAT(player.get("coins"), support::DeepEquals(Value(0)));
+    EXPECT_THAT(player.get("gardens"),
+                support::DeepEquals(Value::newList({Value(0), Value(0), Value(2), Value(0), Value(0)})));
     // The version reads back bit for bit, so the next start keeps the saves.
     ASSERT_TRUE(ts->get("gameversion").isNumber());
     EXPECT_EQ(ts->get("gameversion").asNumber(), 0.01);
@@ -99,7 +100,7 @@ TEST(GameConfigSaves, AFirstStartWritesTheInitialRecords) {
     const List& achievements = a3126->get("m$").list();
     ASSERT_EQ(achievements.size(), 2u);
     EXPECT_EQ(achievements[0].record().get("name").toText(), "buyer");
-    EXPECT_TRUE(achievements[0].record().get("curValue").deepEquals(Value(0)));
+    EXPECT_THAT(achievements[0].record().get("curValue"), support::DeepEquals(Value(0)));
 }
 
 TEST(GameConfigSaves, ProgressSurvivesARestartOfTheSameVersion) {
@@ -115,8 +116,8 @@ TEST(GameConfigSaves, ProgressSurvivesARestartOfTheSameVersion) {
     }
     const auto config = saves.start();
     EXPECT_EQ(rating(*config, 1), 3);
-    EXPECT_TRUE(config->playerStats().get("coins").deepEquals(Value(42)));
-    EXPECT_TRUE(config->playerStats().get("gardens").list()[4].deepEquals(Value(7)));
+    EXPECT_THAT(config->playerStats().get("coins"), support::DeepEquals(Value(42)));
+    EXPECT_THAT(config->playerStats().get("gardens").list()[4], support::DeepEquals(Value(7)));
     EXPECT_TRUE(config->checkAchievement("buyer"));
     EXPECT_FALSE(config->checkAchievement("saver"));
 }
@@ -131,10 +132,10 @@ TEST(GameConfigSaves, SavesOfAnotherVersionAreDiscarded) {
         config->saveAchievements();
     }
     const auto config = saves.start("0.02");
-    EXPECT_TRUE(config->playerStats().get("coins").deepEquals(Value(0)));
+    EXPECT_THAT(config->playerStats().get("coins"), support::DeepEquals(Value(0)));
     EXPECT_FALSE(config->checkAchievement("buyer"));
     EXPECT_EQ(saves.stored("ts")->get("gameversion").asNumber(), 0.02);
-    EXPECT_TRUE(saves.stored("ts")->get("pstats").record().get("coins").deepEquals(Value(0)));
+    EXPECT_THAT(saves.stored("ts")->get("pstats").record().get("coins"), support::DeepEquals(Value(0)));
     EXPECT_TRUE(config->savesPersistent());
 }
 
@@ -150,12 +151,13 @@ TEST(GameConfigSaves, ResetsGoBackToTheInitialRecords) {
     const Record& player = config->playerStats();
     config->resetGameStatsSaves();
     config->resetAchievementSaves();
-    EXPECT_TRUE(config->playerStats().get("coins").deepEquals(Value(0)));
+    EXPECT_THAT(config->playerStats().get("coins"), support::DeepEquals(Value(0)));
     EXPECT_EQ(&player, &config->playerStats());
     EXPECT_EQ(rating(*config, 0), -1);
     EXPECT_EQ(config->getAchievementPercentage("saver"), 0);
-    EXPECT_TRUE(saves.stored("ts")->get("pstats").record().get("coins").deepEquals(Value(0)));
-    EXPECT_TRUE(saves.stored("a3126")->get("m$").list()[1].record().get("curValue").deepEquals(Value(0)));
+    EXPECT_THAT(saves.stored("ts")->get("pstats").record().get("coins"), support::DeepEquals(Value(0)));
+    EXPECT_THAT(saves.stored("a3126")->get("m$").list()[1].record().get("curValue"),
+                support::DeepEquals(Value(0)));
 }
 
 TEST(GameConfigSaves, ARefusedStoreEndsAtOnceAndKeepsWorkingInMemory) {
@@ -168,13 +170,13 @@ TEST(GameConfigSaves, ARefusedStoreEndsAtOnceAndKeepsWorkingInMemory) {
     EXPECT_FALSE(config.savesPersistent());
     EXPECT_FALSE(config.saveError().empty());
     EXPECT_EQ(rating(config, 1), -1);
-    EXPECT_TRUE(config.playerStats().get("coins").deepEquals(Value(0)));
+    EXPECT_THAT(config.playerStats().get("coins"), support::DeepEquals(Value(0)));
 
     // The session's saves read back from memory: loading does not wipe the progress.
     config.playerStats().set("coins", Value(5));
     config.saveGameStats();
     config.loadGameStats();
-    EXPECT_TRUE(config.playerStats().get("coins").deepEquals(Value(5)));
+    EXPECT_THAT(config.playerStats().get("coins"), support::DeepEquals(Value(5)));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing"));
 }
 
@@ -186,7 +188,7 @@ TEST(GameConfigSaves, AVersionThatNeverReadsBackEqualStopsAfterOneReset) {
     EXPECT_FALSE(config->savesPersistent());
     EXPECT_NE(config->saveError().find("version"), std::string::npos);
     EXPECT_EQ(rating(*config, 0), -1);
-    EXPECT_TRUE(config->playerStats().get("coins").deepEquals(Value(0)));
+    EXPECT_THAT(config->playerStats().get("coins"), support::DeepEquals(Value(0)));
     config->loadGameStats();
     EXPECT_EQ(config->levelsStats().size(), 2u);
 }
@@ -292,9 +294,9 @@ TEST(GameConfigSaves, StoredRecordsKeepWhatFitsAndTakeTheRestFromTheStartRecords
         EXPECT_EQ(rating(*config, 0), c.level0);
         EXPECT_EQ(rating(*config, 1), c.level1);
         EXPECT_EQ(config->levelsStats()[1].record().get("num").asInt(), 1);
-        EXPECT_TRUE(config->levelsStats()[1].record().get("score").deepEquals(Value(0)));
-        EXPECT_TRUE(config->playerStats().get("coins").deepEquals(Value(c.coins)));
-        EXPECT_TRUE(config->playerStats().get("gardens").deepEquals(Value::newList(c.gardens)))
+        EXPECT_THAT(config->levelsStats()[1].record().get("score"), support::DeepEquals(Value(0)));
+        EXPECT_THAT(config->playerStats().get("coins"), support::DeepEquals(Value(c.coins)));
+        EXPECT_THAT(config->playerStats().get("gardens"), support::DeepEquals(Value::newList(c.gardens)))
             << config->playerStats().get("gardens").toText();
         EXPECT_EQ(config->playerStats().get("partners").list().size(), 4u);
     }
@@ -315,13 +317,13 @@ TEST(GameConfigSaves, ARecordSavedBeforeTheTemplateGainedAFieldKeepsItsProgress)
 
     const auto config = saves.start();
     const Record& loaded = config->playerStats();
-    EXPECT_TRUE(loaded.get("coins").deepEquals(Value(42)));
-    EXPECT_TRUE(loaded.get("curDay").deepEquals(Value(6)));
-    EXPECT_TRUE(
-        loaded.get("guns").deepEquals(Value::newList({Value(1), Value(0), Value(1), Value(0), Value(0)})));
-    EXPECT_TRUE(
-        loaded.get("gardens").deepEquals(Value::newList({Value(1), Value(1), Value(1), Value(1), Value(1)})));
-    EXPECT_TRUE(loaded.get("walls").deepEquals(Value(0)));
+    EXPECT_THAT(loaded.get("coins"), support::DeepEquals(Value(42)));
+    EXPECT_THAT(loaded.get("curDay"), support::DeepEquals(Value(6)));
+    EXPECT_THAT(loaded.get("guns"),
+                support::DeepEquals(Value::newList({Value(1), Value(0), Value(1), Value(0), Value(0)})));
+    EXPECT_THAT(loaded.get("gardens"),
+                support::DeepEquals(Value::newList({Value(1), Value(1), Value(1), Value(1), Value(1)})));
+    EXPECT_THAT(loaded.get("walls"), support::DeepEquals(Value(0)));
     EXPECT_EQ(rating(*config, 1), 5);
 }
 
@@ -336,10 +338,10 @@ TEST(GameConfigSaves, SavingThePlayerOnlyRestoresTheStoredLevelRecords) {
     config->playerStats().set("curDay", Value(3));
     config->savePlayerStatsOnly();
     EXPECT_EQ(rating(*config, 1), 2);
-    EXPECT_TRUE(level1.get("rating").deepEquals(Value(2)));  // changed in place
+    EXPECT_THAT(level1.get("rating"), support::DeepEquals(Value(2)));  // changed in place
     const RecordPtr ts = saves.stored("ts");
-    EXPECT_TRUE(ts->get("l$").list()[1].record().get("rating").deepEquals(Value(2)));
-    EXPECT_TRUE(ts->get("pstats").record().get("curDay").deepEquals(Value(3)));
+    EXPECT_THAT(ts->get("l$").list()[1].record().get("rating"), support::DeepEquals(Value(2)));
+    EXPECT_THAT(ts->get("pstats").record().get("curDay"), support::DeepEquals(Value(3)));
 }
 
 TEST(GameConfigAchievements, ProgressSignalsUpdateThenTakenOnce) {
@@ -363,7 +365,7 @@ TEST(GameConfigAchievements, ProgressSignalsUpdateThenTakenOnce) {
     EXPECT_EQ(config->retrieveNonTakenAchievements(), std::vector<std::string>{"saver"});
     config->getAchievement("saver", 5);
     EXPECT_EQ(events, (std::vector<std::string>{"update:saver", "update:saver"}));
-    EXPECT_TRUE(config->mAchievements[1]->get("curValue").deepEquals(Value(3)));
+    EXPECT_THAT(config->mAchievements[1]->get("curValue"), support::DeepEquals(Value(3)));
 
     config->ungetAchievement("buyer");
     EXPECT_FALSE(config->checkAchievement("buyer"));
@@ -403,11 +405,11 @@ TEST(GameConfigAchievements, StoredRecordsAreMatchedByName) {
     const auto config = saves.start();
     ASSERT_EQ(config->mAchievements.size(), 2u);
     EXPECT_EQ(config->mAchievements[0]->get("name").toText(), "buyer");
-    EXPECT_TRUE(config->mAchievements[0]->get("curValue").deepEquals(Value(0)));
+    EXPECT_THAT(config->mAchievements[0]->get("curValue"), support::DeepEquals(Value(0)));
     EXPECT_EQ(config->mAchievements[1]->get("name").toText(), "saver");
-    EXPECT_TRUE(config->mAchievements[1]->get("curValue").deepEquals(Value(2)));
+    EXPECT_THAT(config->mAchievements[1]->get("curValue"), support::DeepEquals(Value(2)));
     EXPECT_EQ(config->mAchievements[1]->get("desc").toText(), "stored");
-    EXPECT_TRUE(config->mAchievements[1]->get("bolts").deepEquals(Value(10)));
+    EXPECT_THAT(config->mAchievements[1]->get("bolts"), support::DeepEquals(Value(10)));
     EXPECT_FALSE(config->achievementExists("ghost"));
 }
 
@@ -423,11 +425,11 @@ TEST(GameConfigAchievements, SavingOneLeavesTheOthersAsStored) {
     const RecordPtr a3126 = saves.stored("a3126");
     const List& stored = a3126->get("m$").list();
     ASSERT_EQ(stored.size(), 2u);
-    EXPECT_TRUE(stored[0].record().get("curValue").deepEquals(Value(1)));
-    EXPECT_TRUE(stored[1].record().get("curValue").deepEquals(Value(1)));
+    EXPECT_THAT(stored[0].record().get("curValue"), support::DeepEquals(Value(1)));
+    EXPECT_THAT(stored[1].record().get("curValue"), support::DeepEquals(Value(1)));
 
     config->resetNonTakenAchievements();
-    EXPECT_TRUE(config->mAchievements[1]->get("curValue").deepEquals(Value(0)));
+    EXPECT_THAT(config->mAchievements[1]->get("curValue"), support::DeepEquals(Value(0)));
     EXPECT_TRUE(config->checkAchievement("buyer"));
 }
 

@@ -14,6 +14,7 @@
 #include "brenvale/utils/XMLOperations.h"
 #include "platform/host/EmbeddedFiles.h"
 #include "support/TempFolder.h"
+#include "support/ValueMatchers.h"
 
 using brenvale::utils::fitScreen;
 using brenvale::utils::GameConfig;
@@ -93,7 +94,7 @@ TEST(GameConfigFlattening, TypesEveryAttributeByTheNotationAndWhatIsHeld) {
     for (const auto& [key, expected] : cases) {
         SCOPED_TRACE(key);
         ASSERT_TRUE(c.has(key));
-        EXPECT_TRUE(c.get(key).deepEquals(expected)) << c.get(key).toText();
+        EXPECT_THAT(c.get(key), support::DeepEquals(expected)) << c.get(key).toText();
     }
     EXPECT_FALSE(c.has("second"));
     const Value start = c.get("releaseStart");
@@ -120,20 +121,20 @@ TEST(GameConfigFlattening, EmbeddedDocumentGivesTheEngineKeys) {
     // The presets are read after the handler, before the completion.
     EXPECT_EQ(calls, (std::vector<std::string>{"configInited:0", "done:18"}));
     const Record& c = *config.gameConfig;
-    EXPECT_TRUE(c.get("renderWidth").deepEquals(Value(800)));
-    EXPECT_TRUE(c.get("renderHeight").deepEquals(Value(500)));
-    EXPECT_TRUE(c.get("gameVersion").deepEquals(Value(0.01)));
-    EXPECT_TRUE(c.get("resetSaves").deepEquals(Value(false)));
-    EXPECT_TRUE(c.get("numLevels").deepEquals(Value(2)));
-    EXPECT_TRUE(c.get("damage_types")
-                    .deepEquals(Value::newList({Value("default"), Value("finger"), Value("outofscreen"),
-                                                Value("contact"), Value("spook"), Value("camera")})));
+    EXPECT_THAT(c.get("renderWidth"), support::DeepEquals(Value(800)));
+    EXPECT_THAT(c.get("renderHeight"), support::DeepEquals(Value(500)));
+    EXPECT_THAT(c.get("gameVersion"), support::DeepEquals(Value(0.01)));
+    EXPECT_THAT(c.get("resetSaves"), support::DeepEquals(Value(false)));
+    EXPECT_THAT(c.get("numLevels"), support::DeepEquals(Value(2)));
+    EXPECT_THAT(c.get("damage_types"),
+                support::DeepEquals(Value::newList({Value("default"), Value("finger"), Value("outofscreen"),
+                                                    Value("contact"), Value("spook"), Value("camera")})));
     EXPECT_EQ(c.get("collision_groups").list().size(), 19u);
     const List& levels = config.levelsStats();
     ASSERT_EQ(levels.size(), 2u);
     for (size_t i = 0; i < levels.size(); ++i) {
-        EXPECT_TRUE(levels[i].record().get("num").deepEquals(Value(static_cast<int32_t>(i))));
-        EXPECT_TRUE(levels[i].record().get("rating").deepEquals(Value(-1)));
+        EXPECT_THAT(levels[i].record().get("num"), support::DeepEquals(Value(static_cast<int32_t>(i))));
+        EXPECT_THAT(levels[i].record().get("rating"), support::DeepEquals(Value(-1)));
     }
     EXPECT_EQ(config.playerStats().get("gardens").list().size(), 5u);
     ASSERT_EQ(config.mAchievements.size(), 1u);
@@ -189,7 +190,7 @@ TEST(GameConfigScreenFit, ADegenerateStageStillGivesAPositiveScale) {
 
 TEST(GameConfigScreenFit, ZeroRenderWidthMeansTheStageAndAReloadKeepsTheFirstFit) {
     Initialised zeroStage(R"(<c><r renderWidth="0" renderHeight="500"/></c>)", 0, 0);
-    EXPECT_TRUE(zeroStage.config.gameConfig->get("renderWidth").deepEquals(Value(0.0)));
+    EXPECT_THAT(zeroStage.config.gameConfig->get("renderWidth"), support::DeepEquals(Value(0.0)));
     EXPECT_GT(zeroStage.config.viewScale, 0);
 
     Initialised fixture(kSmallConfig, 1024, 600);
@@ -212,14 +213,14 @@ TEST(GameConfigRegularData, ReadsARealTable) {
     EXPECT_EQ(names[0].toText(), "vanilla");
     EXPECT_EQ(names[5].toText(), "up4");
     const Record& vanilla = table->get("vanilla").record();
-    EXPECT_TRUE(vanilla.get("__number").deepEquals(Value(0)));
-    EXPECT_TRUE(vanilla.get("clip_size").deepEquals(Value(5)));
-    EXPECT_TRUE(vanilla.get("crit").deepEquals(Value(0.05)));
+    EXPECT_THAT(vanilla.get("__number"), support::DeepEquals(Value(0)));
+    EXPECT_THAT(vanilla.get("clip_size"), support::DeepEquals(Value(5)));
+    EXPECT_THAT(vanilla.get("crit"), support::DeepEquals(Value(0.05)));
     EXPECT_FALSE(vanilla.has("upgrade"));  // the first key names the record, not a field
     const Record& up4 = table->get("up4").record();
-    EXPECT_TRUE(up4.get("__number").deepEquals(Value(5)));
-    EXPECT_TRUE(up4.get("bullet_vel").deepEquals(Value(400)));
-    EXPECT_TRUE(up4.get("crit").deepEquals(Value(0.2)));
+    EXPECT_THAT(up4.get("__number"), support::DeepEquals(Value(5)));
+    EXPECT_THAT(up4.get("bullet_vel"), support::DeepEquals(Value(400)));
+    EXPECT_THAT(up4.get("crit"), support::DeepEquals(Value(0.2)));
 }
 
 TEST(GameConfigRegularData, IllShapedTablesStayInBounds) {
@@ -231,10 +232,10 @@ TEST(GameConfigRegularData, IllShapedTablesStayInBounds) {
     EXPECT_TRUE(noKeys->get("__numberToName").list().empty());
 
     const auto partial = GameConfig::parseRegularData(shortRun, keys);
-    EXPECT_TRUE(partial->get("carrot").record().get("profit").deepEquals(Value(11)));
+    EXPECT_THAT(partial->get("carrot").record().get("profit"), support::DeepEquals(Value(11)));
     const Record& cabbage = partial->get("cabbage").record();
-    EXPECT_TRUE(cabbage.get("__number").deepEquals(Value(1)));
-    EXPECT_TRUE(cabbage.get("cost").deepEquals(Value(20)));
+    EXPECT_THAT(cabbage.get("__number"), support::DeepEquals(Value(1)));
+    EXPECT_THAT(cabbage.get("cost"), support::DeepEquals(Value(20)));
     EXPECT_FALSE(cabbage.has("profit"));
 
     const auto notLists = GameConfig::parseRegularData(Value(3), Value("id"));
@@ -272,7 +273,7 @@ TEST(GameConfigStats, UpdatesApplyTheirMethodAndSignal) {
             EXPECT_EQ(method, c.method);
         });
         config.updatePlayerStats(c.key, c.method, c.value);
-        EXPECT_TRUE(config.playerStats().get("coins").deepEquals(c.coinsAfter))
+        EXPECT_THAT(config.playerStats().get("coins"), support::DeepEquals(c.coinsAfter))
             << config.playerStats().get("coins").toText();
         EXPECT_EQ(signals, c.signals);
         EXPECT_FALSE(config.playerStats().has("lives"));
@@ -286,8 +287,8 @@ TEST(GameConfigStats, LevelUpdatesChangeTheSingleLevelRecord) {
     int signals = 0;
     config.levelStatsUpdatedSignal.add(&signals, [&](std::string, int32_t, Value) { ++signals; });
     config.updateLevelStats("score", GameConfig::STATS_METHOD_ADD, Value(30));
-    EXPECT_TRUE(config.levelStats().get("score").deepEquals(Value(30)));
-    EXPECT_TRUE(config.levelsStats()[0].record().get("score").deepEquals(Value(0)));
+    EXPECT_THAT(config.levelStats().get("score"), support::DeepEquals(Value(30)));
+    EXPECT_THAT(config.levelsStats()[0].record().get("score"), support::DeepEquals(Value(0)));
     EXPECT_EQ(signals, 1);
 
     // A reload makes the signals anew: old listeners are not called.

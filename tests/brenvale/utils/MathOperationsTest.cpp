@@ -11,6 +11,7 @@
 
 #include "brenvale/utils/AABB.h"
 #include "platform/reflect/ClassBuilder.h"
+#include "support/CaseNames.h"
 
 namespace brenvale::utils {
 namespace {
@@ -23,8 +24,7 @@ TEST(MathOperationsTest, AngleConstantsAreTheTruncatedValues) {
     EXPECT_NE(MathOperations::deg2rad, std::numbers::pi / 180);
 }
 
-struct ObbCase {
-    const char* name;
+struct ObbCase : support::NamedCase {
     double px, py, cx, cy, angle, w, h;
     bool inside;
 };
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ObbCase{"diagonalInside", 3, 3, 0, 0, std::numbers::pi / 4, 10, 2, true},
                       ObbCase{"unturnedCornerOutside", 4, -0.5, 0, 0, std::numbers::pi / 4, 10, 2, false},
                       ObbCase{"emptyBox", 0, 0, 0, 0, 0, 0, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::caseName);
 
 TEST(MathOperationsTest, BoxFrameYAxisPointsAgainstTheWorlds) {
     EXPECT_DOUBLE_EQ(MathOperations::xToOBBSpace(3, 0, 0, 0, 0), 3);
@@ -138,8 +138,7 @@ std::string tags(const std::vector<std::shared_ptr<Item>>& list) {
     return s;
 }
 
-struct SortCase {
-    const char* name;
+struct SortCase : support::NamedCase {
     std::vector<double> keys;
     std::size_t count;
     const char* key;
@@ -168,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A text field keys as NaN for every item: nothing moves.
                       SortCase{"fieldThatIsNoNumber", {3, 2, 1}, 3, "tag", "abc"},
                       SortCase{"missingField", {3, 2, 1}, 3, "depth", "abc"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::caseName);
 
 TEST(MathOperationsTest, SortOnLengthKeepsAnEmptyPointerInPlace) {
     auto list = items({2, 0, 1});

@@ -7,6 +7,7 @@
 
 #include "brenvale/utils/DataOperations.h"
 #include "platform/reflect/NumberText.h"
+#include "support/ValueMatchers.h"
 
 using brenvale::utils::DataOperations;
 using platform::reflect::List;
@@ -39,29 +40,8 @@ Value R(std::initializer_list<std::pair<const char*, Value>> entries) {
     return r;
 }
 
-// The kind shows, so that int 1 and Number 1 tell apart in a failure.
-std::string describe(const Value& v) {
-    if (v.isInt()) return "int " + std::to_string(v.asInt());
-    if (v.isUint()) return "uint " + std::to_string(v.asUint());
-    if (v.isNumber()) return "Number " + platform::reflect::numberToText(v.asNumber());
-    if (v.isBool()) return v.asBool() ? "true" : "false";
-    if (v.isText()) return "text <" + v.text() + ">";
-    if (v.isList()) {
-        std::string out = "[";
-        for (const Value& item : v.list()) out += describe(item) + "; ";
-        return out + "]";
-    }
-    if (v.isRecord()) {
-        std::string out = "{";
-        for (const auto& [k, item] : v.record()) out += "<" + k + ">: " + describe(item) + "; ";
-        return out + "}";
-    }
-    return "none";
-}
-
 void expectValue(const Value& actual, const Value& expected, const std::string& input) {
-    EXPECT_TRUE(actual.deepEquals(expected)) << "input <" << input << ">\n  got      " << describe(actual)
-                                             << "\n  expected " << describe(expected);
+    EXPECT_THAT(actual, support::DeepEquals(expected)) << "input <" << input << ">";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "../systems/RigidBodyTestScene.h"
+#include "support/CaseNames.h"
 
 namespace physics_test {
 namespace {
@@ -23,8 +24,7 @@ TEST_F(PhysicsOperationsTest, BoxQueryReportsEachBodyOnceWhateverItsPieces) {
     EXPECT_EQ(PhysicsOperations::entityOf(found[0]), entity);
 }
 
-struct BoxCase {
-    const char* name;
+struct BoxCase : support::NamedCase {
     double x1, y1, x2, y2;  // left, bottom, right, top
     bool found;
 };
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, BoxQuery,
                                            BoxCase{"SensorsCount", 299, 301, 301, 299, true},
                                            BoxCase{"PinBox", 299.9, 300.1, 300.1, 299.9, true},
                                            BoxCase{"Empty", 500, 500, 510, 490, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         support::caseName);
 
 TEST_F(PhysicsOperationsTest, WholeRenderAreaCoversEveryBodyOnIt) {
     bodyEntity("static", 5, 5, {box(4, 4)});

@@ -25,6 +25,7 @@
 #include "platform/ecs/Engine.h"
 #include "platform/reflect/ClassBuilder.h"
 #include "platform/reflect/ClassTable.h"
+#include "support/RunState.h"
 
 // Tiny components and scripts, and an engine with its prefab manager, for the scene
 // reader, the scene writer and the pools.
@@ -150,17 +151,13 @@ inline constexpr const char* kPrefabs = R"(<prefabs>
 
 class SceneTest : public ::testing::Test {
 protected:
+    support::RunStateScope runState_;
+
     void SetUp() override {
         registerClasses();
         entitiesSeen = finished = 0;
         BrenApp::engine = std::make_shared<Engine>();
         BrenApp::prefabManager = std::make_shared<PrefabManager>();
-    }
-    void TearDown() override {
-        BrenApp::prefabManager.reset();
-        BrenApp::engine.reset();
-        BrenApp::config.reset();
-        BrenApp::xmls.clear();
     }
 
     Engine& engine() { return *BrenApp::engine; }

@@ -44,10 +44,6 @@ protected:
             png, "<a>" + entry("bar/on_0", 0) + entry("bar/off_0", 1) + entry("plate/idle_0", 2) +
                      entry("meter/idle_0", 2) + entry("meter/idle_1", 3) + "</a>");
     }
-    void TearDown() override {
-        BrenApp::assetManager.reset();
-        RenderScene::TearDown();
-    }
 
     static std::shared_ptr<RenderData> drawable(const std::string& key) {
         return BrenApp::assetManager->findRenderData(key);

@@ -12,6 +12,7 @@
 #include "platform/gpu/Texture.h"
 #include "platform/gpu/VertexBuffer.h"
 #include "support/HeadlessHost.h"
+#include "support/Pixels.h"
 
 namespace platform::gpu::testing {
 
@@ -63,10 +64,8 @@ protected:
         return image;
     }
 
-    std::array<int, 4> pixel(int x, int y) const {
-        const Image image = context->readPixels({x, y, 1, 1});
-        const auto p = image.pixel(0, 0);
-        return {p[0], p[1], p[2], p[3]};
+    support::Rgba pixel(int x, int y) const {
+        return support::pixelOf(context->readPixels({x, y, 1, 1}), 0, 0);
     }
 
     std::unique_ptr<host::Host> host;
@@ -77,16 +76,6 @@ protected:
     std::unique_ptr<IndexBuffer> indices;
 };
 
-// Each channel within the tolerance.
-inline ::testing::AssertionResult near(std::array<int, 4> actual, std::array<int, 4> expected,
-                                       int tolerance) {
-    for (int i = 0; i < 4; ++i)
-        if (std::abs(actual[i] - expected[i]) > tolerance)
-            return ::testing::AssertionFailure()
-                   << "got (" << actual[0] << ", " << actual[1] << ", " << actual[2] << ", " << actual[3]
-                   << "), expected (" << expected[0] << ", " << expected[1] << ", " << expected[2] << ", "
-                   << expected[3] << ")";
-    return ::testing::AssertionSuccess();
-}
+using support::near;
 
 }  // namespace platform::gpu::testing

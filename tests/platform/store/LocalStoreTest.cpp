@@ -10,6 +10,7 @@
 #include "platform/store/Statement.h"
 #include "platform/store/ValueCases.h"
 #include "support/TempFolder.h"
+#include "support/ValueMatchers.h"
 
 using namespace platform::store;
 using namespace platform::store::test;
@@ -84,7 +85,7 @@ TEST_F(LocalStoreTest, WriteReplacesTheWholeStoreAndKeepsItsOrder) {
     ASSERT_TRUE(store.write("ts", *recordOf({{"zeta", Value(3)}, {"alpha", Value(4)}, {"l$", Value(5)}})));
     const RecordPtr back = readAll(store, "ts");
     EXPECT_EQ(keysOf(*back), (std::vector<std::string>{"zeta", "alpha", "l$"}));
-    EXPECT_TRUE(back->get("l$").deepEquals(Value(5)));
+    EXPECT_THAT(back->get("l$"), support::DeepEquals(Value(5)));
 
     ASSERT_TRUE(store.write("ts", Record()));
     EXPECT_TRUE(readAll(store, "ts")->empty());
@@ -98,7 +99,7 @@ TEST_F(LocalStoreTest, SetValueAppendsNewKeysAndKeepsThePlaceOfKnownOnes) {
     ASSERT_TRUE(store.setValue("ts", "c", Value(3)));
     const RecordPtr back = readAll(store, "ts");
     EXPECT_EQ(keysOf(*back), (std::vector<std::string>{"b", "a", "c"}));
-    EXPECT_TRUE(back->get("b").deepEquals(Value("changed")));
+    EXPECT_THAT(back->get("b"), support::DeepEquals(Value("changed")));
 }
 
 TEST_F(LocalStoreTest, StoresInOneFileStayApart) {
@@ -112,7 +113,7 @@ TEST_F(LocalStoreTest, StoresInOneFileStayApart) {
     EXPECT_TRUE(readAll(store, "ts")->empty());
     const RecordPtr other = readAll(store, "a3126");
     EXPECT_EQ(keysOf(*other), (std::vector<std::string>{"m$"}));
-    EXPECT_TRUE(other->get("m$").deepEquals(Value("of a3126")));
+    EXPECT_THAT(other->get("m$"), support::DeepEquals(Value("of a3126")));
     EXPECT_TRUE(readAll(store, "never written")->empty());
 }
 
@@ -124,7 +125,7 @@ TEST_F(LocalStoreTest, AnUnstorableValueChangesNothing) {
     EXPECT_FALSE(store.write("ts", *withObject));
     EXPECT_NE(store.lastError().find("bad"), std::string::npos) << store.lastError();
     EXPECT_FALSE(store.setValue("ts", "bad", Value(std::make_shared<Opaque>())));
-    EXPECT_TRUE(Value(readAll(store, "ts")).deepEquals(Value(before)));
+    EXPECT_THAT(Value(readAll(store, "ts")), support::DeepEquals(Value(before)));
 }
 
 TEST_F(LocalStoreTest, AnUnusableFileFailsEveryOperation) {
@@ -162,7 +163,7 @@ TEST_F(LocalStoreTest, ALockedDatabaseRefusesWritesAndKeepsTheSave) {
         EXPECT_FALSE(store.read("ts"));
         other.exec("ROLLBACK");
     }
-    EXPECT_TRUE(Value(readAll(store, "ts")).deepEquals(Value(saved)));
+    EXPECT_THAT(Value(readAll(store, "ts")), support::DeepEquals(Value(saved)));
     EXPECT_TRUE(store.write("ts", *recordOf({{"later", Value(2)}}))) << store.lastError();
 }
 

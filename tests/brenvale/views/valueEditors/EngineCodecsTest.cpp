@@ -22,6 +22,7 @@
 #include "platform/host/EmbeddedFiles.h"
 #include "platform/reflect/ClassBuilder.h"
 #include "platform/reflect/ClassTable.h"
+#include "support/RunState.h"
 
 namespace brenvale::views::valueEditors {
 namespace {
@@ -87,6 +88,8 @@ const platform::host::EmbeddedFile kFiles[] = {
 
 class EngineCodecsTest : public ::testing::Test {
 protected:
+    support::RunStateScope runState_;
+
     void SetUp() override {
         platform::reflect::ClassTable::add(SoundName::staticClass());
         platform::host::EmbeddedFiles::install(kFiles);
@@ -98,7 +101,6 @@ protected:
             R"(<e n="garden_place/idle_1" x="4" y="0" w="4" h="4" oX="0" oY="0" oW="4" oH="4"/></a>)");
         BrenApp::assetManager = assets;
     }
-    void TearDown() override { BrenApp::assetManager.reset(); }
 
     std::shared_ptr<utils::AssetManager> assets;
 };

@@ -17,6 +17,8 @@
 #include "brenvale/views/valueEditors/PhysicsMaterialValueEditor.h"
 #include "brenvale/views/valueEditors/PointsArrayValueEditor.h"
 #include "platform/reflect/Record.h"
+#include "support/CaseNames.h"
+#include "support/RunState.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -31,14 +33,14 @@ namespace ve = brenvale::views::valueEditors;
 // The configuration carries the presets "rock" and "wood", as the materials document gives them: texts.
 class PhysicsCodecs : public ::testing::Test {
 protected:
+    support::RunStateScope runState_;
+
     void SetUp() override {
-        saved_ = BrenApp::config;
         BrenApp::config = std::make_shared<brenvale::utils::GameConfig>(800, 500, nullptr, savesFile());
         auto& presets = *BrenApp::config->materialPrefabs;
         presets.set("rock", preset("0", "1", "2", "1", "0.01"));
         presets.set("wood", preset("0", "1", "2", "1", "0.01"));
     }
-    void TearDown() override { BrenApp::config = saved_; }
     std::string savesFile() const { return (folder_ / "saves.db").string(); }
     support::TempFolder folder_;
     static Value preset(const char* e, const char* df, const char* sf, const char* d, const char* rf) {
@@ -50,13 +52,9 @@ protected:
         record.record().set("rollingFriction", rf);
         return record;
     }
-
-private:
-    std::shared_ptr<brenvale::utils::GameConfig> saved_;
 };
 
-struct RoundTrip {
-    const char* name;
+struct RoundTrip : support::NamedCase {
     ValueCodec codec;
     std::string text;     // read
     std::string written;  // the attribute text written back, before escaping
@@ -108,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "rollingFriction:0.25}",
                   "{prefab:'gone', elasticity:0.5, dynamicFriction:1, staticFriction:2, density:3, "
                   "rollingFriction:0.25}"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::caseName);
 
 TEST_F(PhysicsCodecs, FreshColliderMaterialIsWrittenWithAllFive) {
     const Value fresh(std::make_shared<PhysicsMaterial>());

@@ -9,6 +9,7 @@
 #include "brenvale/utils/TickProvider.h"
 #include "game/components/ui/Clickable.h"
 #include "game/systems/custom/SpecialFXSystem.h"
+#include "support/RunState.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ using game::scripts::btn::DefaultBtnScript;
 
 class DefaultBtnScriptTest : public ::testing::Test {
 protected:
+    support::RunStateScope runState_;
+
     void SetUp() override {
         BrenApp::engine = std::make_shared<platform::ecs::Engine>();
         BrenApp::tickProvider = std::make_shared<brenvale::utils::TickProvider>();
@@ -41,8 +44,6 @@ protected:
     void TearDown() override {
         BrenApp::tweens.killAll();
         BrenApp::engine->removeAllSystems();  // the script's destruct lets go of its entity
-        BrenApp::engine.reset();
-        BrenApp::tickProvider.reset();
     }
 
     std::shared_ptr<platform::ecs::Entity> button;

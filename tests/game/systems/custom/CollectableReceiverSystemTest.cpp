@@ -4,6 +4,7 @@
 #include "game/components/Collectable.h"
 #include "game/components/CollectableReceiver.h"
 #include "game/systems/custom/CombatFixture.h"
+#include "support/CaseNames.h"
 
 namespace combat_test {
 namespace {
@@ -28,8 +29,7 @@ std::shared_ptr<Collectable> collectableOf(const std::string& type, double amoun
     return c;
 }
 
-struct PickupCase {
-    const char* name;
+struct PickupCase : support::NamedCase {
     std::vector<std::string> types;
     std::vector<double> values;
     bool enabled;
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         PickupCase{
             "NoCollectable", {"catfood"}, {1}, true, std::nullopt, "", {1}, ContactVerdict::accept, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::caseName);
 
 TEST_F(CombatTest, CollectableThatIsAlsoAReceiverIsCollectedByTheOther) {
     const auto ownReceiver = receiverOf({"catfood"}, {0});

@@ -2,6 +2,7 @@
 
 #include "game/components/CollisionSound.h"
 #include "game/systems/custom/CombatFixture.h"
+#include "support/CaseNames.h"
 
 namespace combat_test {
 namespace {
@@ -15,8 +16,7 @@ std::shared_ptr<CollisionSound> soundOf(const std::string& key, double minImpuls
     return s;
 }
 
-struct ThresholdCase {
-    const char* name;
+struct ThresholdCase : support::NamedCase {
     Vec2 before;
     Vec2 now;
     bool plays;
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CollisionThreshold,
                                            ThresholdCase{"ExactlyTheThreshold", {0, 0}, {6, 8}, false},
                                            ThresholdCase{"JustAbove", {0, 0}, {6, 8.1}, true},
                                            ThresholdCase{"Reversed", {30, 0}, {-30, 0}, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         support::caseName);
 
 TEST_F(CombatTest, ImpactSoundsFromTheVelocityAfterTheSolver) {
     // Equal balls, the moving one stopped halfway by the one at rest: each changes by 150.

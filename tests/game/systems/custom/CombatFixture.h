@@ -35,6 +35,7 @@
 #include "platform/audio/WavBytes.h"
 #include "support/AppHarness.h"
 #include "support/GameApp.h"
+#include "support/RunState.h"
 
 namespace combat_test {
 
@@ -93,6 +94,8 @@ inline std::shared_ptr<DamageTypes> damageTypes(const std::vector<Entry>& entrie
 // instead of spawned and whose sounds all play one short registered tone.
 class CombatTest : public ::testing::Test {
 protected:
+    support::RunStateScope runState_;
+
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         harness = std::make_unique<support::AppHarness<CombatApp>>();
@@ -101,7 +104,6 @@ protected:
         ASSERT_TRUE(app->started());
         app->changeState("test");
         BrenApp::assetManager->addSoundData("blip", platform::audio::test::wavBytes(30));
-        savedAddSFX_ = brenvale::scripts::ScriptHooks::addSFX;
         brenvale::scripts::ScriptHooks::addSFX = [this](const std::string& name, double x, double y) {
             effects.push_back({name, x, y});
         };
@@ -109,7 +111,6 @@ protected:
         soundsBefore_ = brenvale::systems::SoundSystem::playLog().entries().size();
     }
     void TearDown() override {
-        brenvale::scripts::ScriptHooks::addSFX = savedAddSFX_;
         brenvale::systems::SoundSystem::killSounds();
         if (BrenApp::engine) {
             BrenApp::engine->removeAllEntities();
@@ -196,8 +197,6 @@ protected:
     platform::host::Host* host = nullptr;
     std::vector<Effect> effects;
 
-private:
-    std::function<void(const std::string&, double, double)> savedAddSFX_;
     std::size_t soundsBefore_ = 0;
 };
 

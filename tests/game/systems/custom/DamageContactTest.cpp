@@ -4,6 +4,7 @@
 #include "game/components/DamageInflictor.h"
 #include "game/components/DamageReceiver.h"
 #include "game/systems/custom/CombatFixture.h"
+#include "support/CaseNames.h"
 
 namespace combat_test {
 namespace {
@@ -18,8 +19,7 @@ struct Side {
     bool receives;
 };
 
-struct ContactCase {
-    const char* name;
+struct ContactCase : support::NamedCase {
     Side a;
     Side b;
     double lossA;
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ContactCase{"DisabledInflictor", {true, false, false}, {false, false, true}, 0, 0},
                       ContactCase{
                           "OneOfTwoInflictorsDisabled", {true, true, true}, {true, false, true}, 0, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::caseName);
 
 TEST_F(CombatTest, InflictorStoppedByTheImpactDealsItsSpeedBeforeTheStep) {
     auto inflictor = std::make_shared<DamageInflictor>();

@@ -5,6 +5,7 @@
 #include "game/components/DamageInflictor.h"
 #include "game/components/DamageReceiver.h"
 #include "game/systems/custom/CombatFixture.h"
+#include "support/CaseNames.h"
 
 namespace combat_test {
 namespace {
@@ -24,8 +25,7 @@ std::shared_ptr<DamageInflictor> inflictorOf(std::shared_ptr<DamageTypes> types)
     return i;
 }
 
-struct TypedCase {
-    const char* name;
+struct TypedCase : support::NamedCase {
     std::vector<Entry> taken;
     std::vector<Entry> dealt;
     double damage;  // 0: the Health is not signalled
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   {{"puff", 10, 20}},
                   {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::caseName);
 
 TEST_F(CombatTest, EntriesWithMissingPartsPlayAndWeighNothing) {
     auto taken = damageTypes({{"default", "puff", "none", 2}, {"spook"}});

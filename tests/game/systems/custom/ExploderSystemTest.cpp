@@ -6,6 +6,7 @@
 #include "game/components/DamageReceiver.h"
 #include "game/components/Exploder.h"
 #include "game/systems/custom/CombatFixture.h"
+#include "support/CaseNames.h"
 
 namespace combat_test {
 namespace {
@@ -33,8 +34,7 @@ std::shared_ptr<DamageReceiver> receiver() {
     return r;
 }
 
-struct PushCase {
-    const char* name;
+struct PushCase : support::NamedCase {
     double distance;  // of the body's centre to the right of the blast's centre
     bool useDistance;
     double magnitude;  // along +x; negative pulls toward the centre
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExplosionPush,
                                            PushCase{"WithoutDistanceFull", 50, false, 100},
                                            // Its shape reaches 2 units into the circle.
                                            PushCase{"CentreOutsideIsPulled", 103, true, -3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         support::caseName);
 
 TEST_F(CombatTest, BodyAtTheCentreIsReachedButNotPushed) {
     const EntityPtr bomb = entity(200, 200, {health(1), exploder("explosion", {"crate"})});

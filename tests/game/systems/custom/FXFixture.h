@@ -23,6 +23,7 @@
 #include "platform/reflect/ClassTable.h"
 #include "support/AppHarness.h"
 #include "support/GameApp.h"
+#include "support/RunState.h"
 
 namespace fx_test {
 
@@ -82,6 +83,8 @@ void copyingCodecFor(void (*assign)(T&, const T&)) {
 // A running application on a headless host, in the state "test", whose particle prefab is the one above.
 class FXTest : public ::testing::Test {
 protected:
+    support::RunStateScope runState_;
+
     void SetUp() override {
         harness = std::make_unique<support::AppHarness<FXApp>>();
         app = harness->app.get();

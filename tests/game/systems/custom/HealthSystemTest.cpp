@@ -1,14 +1,14 @@
 #include <vector>
 
 #include "game/systems/custom/CombatFixture.h"
+#include "support/CaseNames.h"
 
 namespace combat_test {
 namespace {
 
 using game::systems::custom::HealthSystem;
 
-struct DamageCase {
-    const char* name;
+struct DamageCase : support::NamedCase {
     double start;
     std::vector<double> amounts;
     bool bKill;
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"HealsPastTheMaximum", 1, {-4}, true, 5, 0, false},
                       DamageCase{"TwoLethalHitsDieTwiceAndGoOnce", 1, {1, 2}, true, -2, 2, true},
                       DamageCase{"WithoutKillStays", 2, {5}, false, -3, 1, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::caseName);
 
 TEST_F(CombatTest, DeathListenerDealingDamageIsHandledInsideTheFirstDeath) {
     const auto first = health(1, true, "first");

@@ -8,6 +8,7 @@
 #include "FXFixture.h"
 #include "brenvale/utils/MathOperations.h"
 #include "game/components/ParticleEmitter.h"
+#include "support/CaseNames.h"
 
 namespace fx_test {
 namespace {
@@ -135,8 +136,7 @@ TEST_F(Particles, UnknownPresetOrOptionSpawnsNothingAndRestartsTheTimer) {
     EXPECT_EQ(BrenApp::prefabManager->pool().at("genericFXSource").lastID, 3);
 }
 
-struct WhirlCase {
-    const char* name;
+struct WhirlCase : support::NamedCase {
     double centripetalForce;
     double distanceAfterOneFrame;
 };
@@ -158,7 +158,7 @@ TEST_P(Whirl, MovesAFixedDistancePerFrameAndTurnsAboutItsCentre) {
 
 INSTANTIATE_TEST_SUITE_P(Presets, Whirl,
                          ::testing::Values(WhirlCase{"inward", 20, 48}, WhirlCase{"outward", -10, 51}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         support::caseName);
 
 TEST_F(Particles, WhirlParticleAtItsCentreLeavesOnItsNextUpdate) {
     addEmitter("whirpool", {{"centripetalForce", 20}, {"life", 100}})->spawnDelay = 1000;

@@ -6,6 +6,7 @@
 
 #include "FXFixture.h"
 #include "game/components/KillOnTimer.h"
+#include "support/CaseNames.h"
 
 namespace fx_test {
 namespace {
@@ -22,8 +23,7 @@ struct Check {
 
 constexpr double kNo = std::numeric_limits<double>::quiet_NaN();
 
-struct TweenCase {
-    const char* name;
+struct TweenCase : support::NamedCase {
     double startScale;
     double startAlpha;
     std::function<void(const EntityPtr&)> call;
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   [](const EntityPtr& e) { SpecialFXSystem::tarvo_PopInAndStay1(e, 0, 0.4, false); },
                   {{0, 1, 1}, {6, 2.4, 1}, {18, 0.8, 0}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::caseName);
 
 TEST_F(FXTest, BumpSwingsBackRestsAndReturns) {
     const auto e = addSprite(100, 200);
@@ -163,8 +163,7 @@ TEST_F(FXTest, HelpersNeedTheComponentsTheyAnimate) {
     EXPECT_THROW(SpecialFXSystem::tarvo_Blink(bare, 1), std::invalid_argument);
 }
 
-struct TimerCase {
-    const char* name;
+struct TimerCase : support::NamedCase {
     double timer;
     bool useAlpha;
     int framesAlive;  // updates it survives
@@ -196,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, KillTimer,
                              TimerCase{"fading", 1, true, 30, 29.0 / 30},
                              // Nothing to measure the fade against: gone at once, not divided by zero.
                              TimerCase{"zeroWithAlpha", 0, true, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         support::caseName);
 
 TEST_F(FXTest, KillTimerOnOffPausesTheCountdown) {
     const auto e = addSprite();

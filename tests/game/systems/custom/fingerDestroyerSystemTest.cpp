@@ -3,6 +3,7 @@
 #include "brenvale/components/InputHandler.h"
 #include "game/components/DamageReceiver.h"
 #include "game/systems/custom/CombatFixture.h"
+#include "support/CaseNames.h"
 
 namespace combat_test {
 namespace {
@@ -10,8 +11,7 @@ namespace {
 using brenvale::components::InputHandler;
 using game::components::DamageReceiver;
 
-struct FingerCase {
-    const char* name;
+struct FingerCase : support::NamedCase {
     std::vector<Entry> entries;
     bool down;
     double timer;
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FingerCase{"NotPressed", {{"finger"}}, false, 1, 310, true, 1000},
                       FingerCase{"OutOfReach", {{"finger"}}, true, 1, 340, true, 1000},
                       FingerCase{"Inactive", {{"finger"}}, true, 1, 310, false, 1000}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::caseName);
 
 }  // namespace
 }  // namespace combat_test

@@ -17,6 +17,7 @@
 #include "game/components/gui/Button.h"
 #include "game/components/ui/Clickable.h"
 #include "platform/ecs/Engine.h"
+#include "support/RunState.h"
 
 namespace game::systems::gui {
 namespace {
@@ -36,6 +37,8 @@ constexpr const char* kCard = R"(<clip><child name="but">
 // Captions are drawn on the CPU; without a GL context the drawables carry no texture.
 class ButtonSystemTest : public ::testing::Test {
 protected:
+    support::RunStateScope runState_;
+
     void SetUp() override {
         BrenApp::assetManager = std::make_shared<brenvale::utils::AssetManager>();
         assets().addFontData(kGameFontKey,
@@ -47,7 +50,6 @@ protected:
     void TearDown() override {
         engine.removeAllSystems();
         engine.removeAllEntities();
-        BrenApp::assetManager.reset();
     }
 
     static brenvale::utils::AssetManager& assets() { return *BrenApp::assetManager; }

@@ -24,6 +24,7 @@
 #include "game/views/valueEditors/WaveListValueEditor.h"
 #include "game/views/valueEditors/WaypointsValueEditor.h"
 #include "platform/reflect/ClassBuilder.h"
+#include "support/CaseNames.h"
 
 namespace game::views::valueEditors {
 namespace {
@@ -32,8 +33,7 @@ using brenvale::views::valueEditors::codecOf;
 using brenvale::views::valueEditors::ValueCodec;
 using platform::reflect::Value;
 
-struct RoundTrip {
-    const char* name;
+struct RoundTrip : support::NamedCase {
     ValueCodec codec;
     std::string text;     // the attribute value read
     std::string written;  // what it writes back; empty: the text itself
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                   ""},
         RoundTrip{"presetWithoutOptions", codecOf<ParticleEmitterPresetValueEditor>(), "{preset:'default'}",
                   ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::caseName);
 
 // A component with one effect field, as Health holds killFX.
 struct Holder : platform::reflect::Object {
@@ -132,8 +132,7 @@ TEST(WaveListCodec, DelaysKeepTheKindTheyWereWrittenIn) {
     EXPECT_TRUE(WaveListValueEditor::compare(typed, back));
 }
 
-struct CompareCase {
-    const char* name;
+struct CompareCase : support::NamedCase {
     ValueCodec codec;
     const char* a;
     const char* b;
@@ -162,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{"waypointsSame", codecOf<WaypointsValueEditor>(), "[1,2,3]", "[1,2,3]", true},
         CompareCase{"presetNeverEqual", codecOf<ParticleEmitterPresetValueEditor>(), "{preset:'default'}",
                     "{preset:'default'}", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::caseName);
 
 TEST(ListCodecs, SetToFillsTheHeldObjectWithCopies) {
     components::ParticleEmitter emitter;
