@@ -84,15 +84,11 @@ void registerEngineClasses() {
     if (done) return;
     done = true;
 
-    // Every class a document can name, registered or not.
+    // The classes a document can name that are neither registered components nor scripts, which
+    // addComponent and addScript enter in the class table themselves.
     for (const ClassInfo* cls : {&c::Transform::staticClass(),       &c::EditorProperties::staticClass(),
-                                 &c::Prefab::staticClass(),          &c::Behaviour::staticClass(),
-                                 &c::SpriteRenderer::staticClass(),  &c::Viewport::staticClass(),
-                                 &c::Animation::staticClass(),       &c::InputHandler::staticClass(),
-                                 &c::RigidBody::staticClass(),       &c::Collisions::staticClass(),
-                                 &c::ColliderBox::staticClass(),     &c::ColliderCircle::staticClass(),
-                                 &c::ColliderPolygon::staticClass(), &c::RevoluteJoint::staticClass(),
-                                 &c::BasicFollower::staticClass(),   &o::Script::staticClass(),
+                                 &c::Prefab::staticClass(),          &c::SpriteRenderer::staticClass(),
+                                 &c::InputHandler::staticClass(),    &o::Script::staticClass(),
                                  &o::RenderData::staticClass(),      &o::RenderLayer::staticClass(),
                                  &o::AnimController::staticClass(),  &o::AnimControllerState::staticClass(),
                                  &o::PhysicsMaterial::staticClass(), &o::CollisionGroup::staticClass(),
@@ -100,7 +96,6 @@ void registerEngineClasses() {
                                  &o::SoundData::staticClass(),       &o::RenderMethod::staticClass(),
                                  &o::CullingMethod::staticClass(),   &o::PhysicsBodyType::staticClass(),
                                  &o::PointsArray::staticClass(),     &o::FontData::staticClass(),
-                                 &c::DynamicText::staticClass(),     &c::TileMap::staticClass(),
                                  &o::TextHandler::staticClass(),     &o::TextAlign::staticClass(),
                                  &o::TileMapData::staticClass()})
         ClassTable::add(*cls);

@@ -120,55 +120,21 @@ void registerGameClasses() {
     if (done) return;
     done = true;
 
-    for (const ClassInfo* cls : {&c::DamageInflictor::staticClass(),
-                                 &c::DamageReceiver::staticClass(),
-                                 &c::Health::staticClass(),
-                                 &c::Collectable::staticClass(),
-                                 &c::CollectableReceiver::staticClass(),
-                                 &c::gui::Button::staticClass(),
-                                 &c::ImpulseGiver::staticClass(),
-                                 &c::Fan::staticClass(),
-                                 &c::SpringHead::staticClass(),
-                                 &c::Spring::staticClass(),
-                                 &c::ImpulseGainer::staticClass(),
-                                 &c::CollisionSound::staticClass(),
-                                 &c::Magnet::staticClass(),
-                                 &c::Teleporter::staticClass(),
-                                 &c::PrefabSwitcher::staticClass(),
-                                 &c::ui::Clickable::staticClass(),
-                                 &c::KillOnClick::staticClass(),
-                                 &c::KillOnTimer::staticClass(),
-                                 &c::Exploder::staticClass(),
-                                 &c::PathFollower::staticClass(),
-                                 &c::Switcher::staticClass(),
-                                 &c::ConstantMover::staticClass(),
-                                 &c::ui::SimpleBar::staticClass(),
-                                 &c::gui::IconBar::staticClass(),
-                                 &c::ParticleEmitter::staticClass(),
-                                 &c::Parent::staticClass(),
-                                 &c::Particle::staticClass(),
-                                 &o::SpecialFX::staticClass(),
-                                 &o::CollectableType::staticClass(),
-                                 &o::CollectableTypes::staticClass(),
-                                 &o::ImpulseGiverPrefab::staticClass(),
-                                 &o::PrefabSelector::staticClass(),
-                                 &o::SpringHeadPrefab::staticClass(),
-                                 &o::Waypoints::staticClass(),
-                                 &o::SwitchData::staticClass(),
-                                 &o::ButtonFunction::staticClass(),
-                                 &o::ButtonStateSwitcher::staticClass(),
-                                 &o::ParticleEmitterPreset::staticClass(),
-                                 &o::WaveList::staticClass(),
-                                 &c::RopeMarker::staticClass()})
+    // The classes a document can name that are neither registered components nor scripts, which
+    // addComponent and addScript enter in the class table themselves.
+    for (const ClassInfo* cls :
+         {&c::Particle::staticClass(), &o::SpecialFX::staticClass(), &o::CollectableType::staticClass(),
+          &o::CollectableTypes::staticClass(), &o::ImpulseGiverPrefab::staticClass(),
+          &o::PrefabSelector::staticClass(), &o::SpringHeadPrefab::staticClass(),
+          &o::Waypoints::staticClass(), &o::SwitchData::staticClass(), &o::ButtonFunction::staticClass(),
+          &o::ButtonStateSwitcher::staticClass(), &o::ParticleEmitterPreset::staticClass(),
+          &o::WaveList::staticClass(), &c::RopeMarker::staticClass()})
         ClassTable::add(*cls);
 
     // The scripts, one line each, in the order: buttons, the screen changer, the screens and the
     // day, the day's actors (package scripts), then the heads-up and shop buttons, whose keys
     // are spelled "sciprts::", and the shop keeper.
-    auto script = [](const std::string& key, const ClassInfo& cls) {
-        ClassTable::add(cls);
-        DataOperations::addScript(key, cls);
-    };
+    const auto script = &DataOperations::addScript;
     script("scripts.btn::DefaultBtnScript", scripts::btn::DefaultBtnScript::staticClass());
     script("scripts.btn::ChangeGameStateBtnScript", scripts::btn::ChangeGameStateBtnScript::staticClass());
     script("scripts.btn::SoundStateBtnScript", scripts::btn::SoundStateBtnScript::staticClass());

@@ -9,6 +9,7 @@
 #include "platform/ecs/Engine.h"
 #include "platform/ecs/Entity.h"
 #include "platform/reflect/ClassInfo.h"
+#include "platform/reflect/ClassTable.h"
 
 namespace brenvale::utils {
 
@@ -43,6 +44,7 @@ void sortByLabel(LabelDataList<T>& list) {
 
 void DataOperations::addComponent(const std::string& key, const ClassInfo& cls, SystemFactory system,
                                   SystemFactory editingSystem) {
+    platform::reflect::ClassTable::add(cls);
     auto& r = registries();
     r.components[key] = &cls;
     r.componentsLDS.push_back({key, &cls});
@@ -50,6 +52,7 @@ void DataOperations::addComponent(const std::string& key, const ClassInfo& cls, 
 }
 
 void DataOperations::addScript(const std::string& key, const ClassInfo& cls) {
+    platform::reflect::ClassTable::add(cls);
     registries().scripts[key] = &cls;
 }
 

@@ -44,7 +44,7 @@ public:
         SystemFactory editingSystem;
     };
 
-    // Registration.
+    // Registration. A component or script class registered here is entered in the class table too.
     static void addComponent(const std::string& key, const ClassInfo& cls, SystemFactory system = {},
                              SystemFactory editingSystem = {});
     static void addScript(const std::string& key, const ClassInfo& cls);

@@ -13,6 +13,7 @@
 #include "platform/ecs/Engine.h"
 #include "platform/ecs/Entity.h"
 #include "platform/reflect/ClassBuilder.h"
+#include "platform/reflect/ClassTable.h"
 
 using brenvale::utils::DataOperations;
 using platform::ecs::Engine;
@@ -125,6 +126,9 @@ TEST(DataOperations, RegistriesAndComponentChoices) {
     DataOperations::addScript("scripts::Opener", Lid::staticClass());
     EXPECT_EQ(DataOperations::scripts().at("none"), nullptr);
     EXPECT_EQ(DataOperations::scripts().at("scripts::Opener"), &Lid::staticClass());
+    // Registered once: the class table knows both classes by name.
+    EXPECT_EQ(platform::reflect::ClassTable::find("test.data::Crate"), &Crate::staticClass());
+    EXPECT_EQ(platform::reflect::ClassTable::find("test.data::Lid"), &Lid::staticClass());
 
     Entity e;
     e.add(std::make_shared<Crate>());

@@ -3,19 +3,19 @@
 #include <memory>
 
 #include "brenvale/objects/CollisionsList.h"
+#include "brenvale/views/valueEditors/ListCodec.h"
 #include "brenvale/views/valueEditors/QuotedList.h"
 #include "platform/reflect/ClassInfo.h"
 
 namespace brenvale::views::valueEditors {
 
 using objects::CollisionsList;
+using Codec = ListCodec<CollisionsList>;
 
 namespace {
 
-Value listWith(std::vector<std::string> types) {
-    auto list = std::make_shared<CollisionsList>();
-    list->types = std::move(types);
-    return list;
+void assign(CollisionsList& to, const CollisionsList& from) {
+    to.types = from.types;
 }
 
 }  // namespace
@@ -28,12 +28,13 @@ std::string CollisionsListValueEditor::serialize(const std::string& name, const 
 Value CollisionsListValueEditor::deserialize(const std::string& text) {
     std::vector<std::string> types;
     for (const Value& item : readQuotedList(text)) types.push_back(item.toText());
-    return listWith(std::move(types));
+    auto list = std::make_shared<CollisionsList>();
+    list->types = std::move(types);
+    return list;
 }
 
 Value CollisionsListValueEditor::copy(const Value& value) {
-    const auto list = value.objectAs<CollisionsList>();
-    return list ? listWith(list->types) : Value();
+    return Codec::copy(value, assign);
 }
 
 bool CollisionsListValueEditor::compare(const Value& a, const Value& b) {
@@ -43,12 +44,7 @@ bool CollisionsListValueEditor::compare(const Value& a, const Value& b) {
 }
 
 void CollisionsListValueEditor::setTo(Object& target, const std::string& field, const Value& source) {
-    const auto from = source.objectAs<CollisionsList>();
-    if (!from) return;
-    if (const auto held = platform::reflect::getField(target, field).objectAs<CollisionsList>())
-        held->types = from->types;
-    else
-        platform::reflect::setField(target, field, listWith(from->types));
+    Codec::setTo(target, field, source, assign);
 }
 
 }  // namespace brenvale::views::valueEditors

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "brenvale/objects/DamageTypes.h"
+#include "brenvale/views/valueEditors/ListCodec.h"
 #include "brenvale/views/valueEditors/QuotedList.h"
 #include "platform/reflect/ClassInfo.h"
 #include "platform/reflect/NumberText.h"
@@ -21,8 +22,11 @@ T partOf(const std::vector<T>& list, std::size_t i, T missing) {
     return i < list.size() ? list[i] : missing;
 }
 
-Value copyOf(const DamageTypes& source) {
-    return std::make_shared<DamageTypes>(source);
+void assign(DamageTypes& to, const DamageTypes& from) {
+    to.types = from.types;
+    to.fx = from.fx;
+    to.sounds = from.sounds;
+    to.modifiers = from.modifiers;
 }
 
 }  // namespace
@@ -56,8 +60,7 @@ Value DamageTypesValueEditor::deserialize(const std::string& text) {
 }
 
 Value DamageTypesValueEditor::copy(const Value& value) {
-    const auto damage = value.objectAs<DamageTypes>();
-    return damage ? copyOf(*damage) : Value();
+    return ListCodec<DamageTypes>::copy(value, assign);
 }
 
 bool DamageTypesValueEditor::compare(const Value& a, const Value& b) {
@@ -69,16 +72,7 @@ bool DamageTypesValueEditor::compare(const Value& a, const Value& b) {
 }
 
 void DamageTypesValueEditor::setTo(Object& target, const std::string& field, const Value& source) {
-    const auto from = source.objectAs<DamageTypes>();
-    if (!from) return;
-    if (const auto held = platform::reflect::getField(target, field).objectAs<DamageTypes>()) {
-        held->types = from->types;
-        held->fx = from->fx;
-        held->sounds = from->sounds;
-        held->modifiers = from->modifiers;
-    } else {
-        platform::reflect::setField(target, field, copyOf(*from));
-    }
+    ListCodec<DamageTypes>::setTo(target, field, source, assign);
 }
 
 }  // namespace brenvale::views::valueEditors

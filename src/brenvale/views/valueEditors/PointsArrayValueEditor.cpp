@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "brenvale/objects/PointsArray.h"
+#include "brenvale/views/valueEditors/ListCodec.h"
 #include "brenvale/views/valueEditors/QuotedList.h"
 #include "platform/reflect/ClassInfo.h"
 #include "platform/reflect/NumberText.h"
@@ -10,13 +11,12 @@
 namespace brenvale::views::valueEditors {
 
 using objects::PointsArray;
+using Codec = ListCodec<PointsArray>;
 
 namespace {
 
-Value pointsWith(std::vector<double> points) {
-    auto value = std::make_shared<PointsArray>();
-    value->points = std::move(points);
-    return value;
+void assign(PointsArray& to, const PointsArray& from) {
+    to.points = from.points;
 }
 
 }  // namespace
@@ -32,12 +32,13 @@ std::string PointsArrayValueEditor::serialize(const std::string& name, const Val
 Value PointsArrayValueEditor::deserialize(const std::string& text) {
     std::vector<double> points;
     for (const Value& item : readQuotedList(text)) points.push_back(item.toNumber());
-    return pointsWith(std::move(points));
+    auto value = std::make_shared<PointsArray>();
+    value->points = std::move(points);
+    return value;
 }
 
 Value PointsArrayValueEditor::copy(const Value& value) {
-    const auto held = value.objectAs<PointsArray>();
-    return held ? pointsWith(held->points) : Value();
+    return Codec::copy(value, assign);
 }
 
 bool PointsArrayValueEditor::compare(const Value& a, const Value& b) {
@@ -47,12 +48,7 @@ bool PointsArrayValueEditor::compare(const Value& a, const Value& b) {
 }
 
 void PointsArrayValueEditor::setTo(Object& target, const std::string& field, const Value& source) {
-    const auto from = source.objectAs<PointsArray>();
-    if (!from) return;
-    if (const auto held = platform::reflect::getField(target, field).objectAs<PointsArray>())
-        held->points = from->points;
-    else
-        platform::reflect::setField(target, field, pointsWith(from->points));
+    Codec::setTo(target, field, source, assign);
 }
 
 }  // namespace brenvale::views::valueEditors

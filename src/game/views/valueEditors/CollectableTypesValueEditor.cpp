@@ -4,15 +4,15 @@
 #include <limits>
 #include <vector>
 
+#include "brenvale/views/valueEditors/ListCodec.h"
 #include "brenvale/views/valueEditors/QuotedList.h"
 #include "game/objects/CollectableTypes.h"
-#include "game/views/valueEditors/ListCodec.h"
 #include "platform/reflect/NumberText.h"
 
 namespace game::views::valueEditors {
 
 using objects::CollectableTypes;
-using Codec = ListCodec<CollectableTypes>;
+using Codec = brenvale::views::valueEditors::ListCodec<CollectableTypes>;
 
 namespace {
 

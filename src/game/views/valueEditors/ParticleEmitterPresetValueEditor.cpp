@@ -1,14 +1,14 @@
 #include "game/views/valueEditors/ParticleEmitterPresetValueEditor.h"
 
 #include "brenvale/utils/DataOperations.h"
+#include "brenvale/views/valueEditors/ListCodec.h"
 #include "game/objects/ParticleEmitterPreset.h"
-#include "game/views/valueEditors/ListCodec.h"
 #include "platform/reflect/NumberText.h"
 
 namespace game::views::valueEditors {
 
 using objects::ParticleEmitterPreset;
-using Codec = ListCodec<ParticleEmitterPreset>;
+using Codec = brenvale::views::valueEditors::ListCodec<ParticleEmitterPreset>;
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <vector>
 
+#include "brenvale/views/valueEditors/ListCodec.h"
 #include "brenvale/views/valueEditors/QuotedList.h"
 #include "game/objects/SwitchData.h"
-#include "game/views/valueEditors/ListCodec.h"
 
 namespace game::views::valueEditors {
 
 using objects::SwitchData;
-using Codec = ListCodec<SwitchData>;
+using Codec = brenvale::views::valueEditors::ListCodec<SwitchData>;
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "game/views/valueEditors/WaveListValueEditor.h"
 
+#include "brenvale/views/valueEditors/ListCodec.h"
 #include "brenvale/views/valueEditors/QuotedList.h"
 #include "game/objects/WaveList.h"
-#include "game/views/valueEditors/ListCodec.h"
 #include "platform/reflect/NumberText.h"
 
 namespace game::views::valueEditors {
 
 using objects::WaveList;
-using Codec = ListCodec<WaveList>;
+using Codec = brenvale::views::valueEditors::ListCodec<WaveList>;
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "game/views/valueEditors/WaypointsValueEditor.h"
 
+#include "brenvale/views/valueEditors/ListCodec.h"
 #include "brenvale/views/valueEditors/QuotedList.h"
 #include "game/objects/Waypoints.h"
-#include "game/views/valueEditors/ListCodec.h"
 #include "platform/reflect/NumberText.h"
 
 namespace game::views::valueEditors {
 
 using objects::Waypoints;
-using Codec = ListCodec<Waypoints>;
+using Codec = brenvale::views::valueEditors::ListCodec<Waypoints>;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "brenvale/views/valueEditors/ValueCodec.h"
 #include "platform/reflect/ClassInfo.h"
 
-namespace game::views::valueEditors {
+namespace brenvale::views::valueEditors {
 
 // The shape the list codecs share: a value object T whose contents `assign` copies from
 // another; setTo fills the target's own object and keeps it, or gives the field a new one.
@@ -37,4 +37,4 @@ struct ListCodec {
     }
 };
 
-}  // namespace game::views::valueEditors
+}  // namespace brenvale::views::valueEditors
