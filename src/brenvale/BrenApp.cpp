@@ -1,7 +1,5 @@
 #include "brenvale/BrenApp.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <exception>

@@ -1,6 +1,5 @@
 #include "brenvale/utils/AssetManager.h"
 
-#include <SDL.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "brenvale/utils/Random.h"
 #include "brenvale/utils/clips/ClipError.h"
 #include "brenvale/utils/clips/ClipLibrary.h"
+#include "platform/gpu/Context.h"
 #include "platform/gpu/Texture.h"
 #include "platform/host/EmbeddedFiles.h"
 #include "platform/text/FontLibrary.h"
@@ -160,7 +160,7 @@ int AssetManager::textureSide(double v) {
 
 std::shared_ptr<platform::gpu::Texture> AssetManager::makeTexture(const platform::gpu::Image& image,
                                                                   bool powerOfTwo) {
-    if (!SDL_GL_GetCurrentContext()) return nullptr;
+    if (!platform::gpu::Context::current()) return nullptr;
     return std::make_shared<platform::gpu::Texture>(image.view(), powerOfTwo
                                                                       ? platform::gpu::TextureSize::PowerOfTwo
                                                                       : platform::gpu::TextureSize::Exact);

@@ -1,14 +1,12 @@
 // Registering sprite-sheet atlases and tilesets.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <pugixml.hpp>
 
-#include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <stdexcept>
 
 #include "brenvale/utils/AssetManager.h"
+#include "platform/gpu/GpuError.h"
+#include "platform/gpu/Image.h"
 
 namespace brenvale::utils {
 
@@ -18,35 +16,18 @@ using platform::gpu::Image;
 
 constexpr int kLargestSide = 4096;
 
-struct SurfaceFreer {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFreer>;
-
 std::shared_ptr<Image> decodePng(std::string_view bytes) {
-    if (bytes.size() > static_cast<size_t>(INT_MAX)) throw std::runtime_error("sprite sheet image too large");
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) throw std::runtime_error(std::string("cannot read a sprite sheet image: ") + SDL_GetError());
-    const Surface decoded(IMG_Load_RW(rw, 1));
-    if (!decoded)
-        throw std::runtime_error(std::string("cannot decode a sprite sheet image: ") + IMG_GetError());
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba)
-        throw std::runtime_error(std::string("cannot convert a sprite sheet image: ") + SDL_GetError());
+    auto image = [&] {
+        try {
+            return std::make_shared<Image>(platform::gpu::decodePng(bytes));
+        } catch (const platform::gpu::GpuError& e) {
+            throw std::runtime_error(std::string("a sprite sheet image: ") + e.what());
+        }
+    }();
     // Sides above the largest texture would silently land in a 2 × 2 texture.
-    if (rgba->w > kLargestSide || rgba->h > kLargestSide)
+    if (image->width > kLargestSide || image->height > kLargestSide)
         throw std::runtime_error("a sprite sheet image side exceeds " + std::to_string(kLargestSide) +
                                  " pixels");
-    auto image = std::make_shared<Image>();
-    image->width = rgba->w;
-    image->height = rgba->h;
-    image->rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
-    const bool locked = SDL_MUSTLOCK(rgba.get()) && SDL_LockSurface(rgba.get()) == 0;
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&image->rgba[static_cast<size_t>(y) * rgba->w * 4],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
-    if (locked) SDL_UnlockSurface(rgba.get());
     return image;
 }
 

@@ -1,6 +1,5 @@
 #include "brenvale/utils/GameConfig.h"
 
-#include <SDL.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "brenvale/utils/ScreenFit.h"
 #include "brenvale/utils/XMLOperations.h"
 #include "platform/host/EmbeddedFiles.h"
+#include "platform/host/UserDataFolder.h"
 
 namespace brenvale::utils {
 
@@ -36,9 +36,8 @@ constexpr std::string_view kAchievementPrefix = "achievement_";
 constexpr size_t kMaxLevels = 1 << 16;
 
 std::filesystem::path defaultSavesFile() {
-    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("brenvale", "bunny-garden"),
-                                                            &SDL_free);
-    return folder ? std::filesystem::path(folder.get()) / "saves.db" : std::filesystem::path();
+    const auto folder = platform::host::userDataFolder("brenvale", "bunny-garden");
+    return folder.empty() ? folder : folder / "saves.db";
 }
 
 bool isIntegral(double value) {

@@ -22,6 +22,10 @@ Rect intersection(const Rect& a, const Rect& b) {
 }
 }  // namespace
 
+bool Context::current() {
+    return SDL_GL_GetCurrentContext() != nullptr;
+}
+
 Context::Context(host::Host& host) : host_(host) {
     const host::Size drawable = host.drawableSize();
     backBuffer_ = {0, 0, drawable.width, drawable.height};

@@ -32,6 +32,9 @@ enum class Blending {
 // Blending starts premultiplied, the back buffer covers the window's drawable at start.
 class Context {
 public:
+    // Whether this thread has a GL context to draw and make textures with.
+    static bool current();
+
     explicit Context(host::Host& host);
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;

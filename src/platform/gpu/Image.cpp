@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <climits>
+#include <cstring>
 #include <memory>
 
 #include "platform/gpu/GpuError.h"
@@ -22,6 +24,26 @@ void writePng(const ImageView& image, const std::string& path) {
     if (!surface) throw GpuError(std::string("writePng: ") + SDL_GetError());
     if (IMG_SavePNG(surface.get(), path.c_str()) != 0)
         throw GpuError("writePng: cannot write " + path + ": " + IMG_GetError());
+}
+
+Image decodePng(std::string_view bytes) {
+    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) throw GpuError("decodePng: image too large");
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) throw GpuError(std::string("decodePng: cannot read the image: ") + SDL_GetError());
+    const Surface decoded(IMG_Load_RW(rw, 1), &SDL_FreeSurface);
+    if (!decoded) throw GpuError(std::string("decodePng: cannot decode the image: ") + IMG_GetError());
+    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
+    if (!rgba) throw GpuError(std::string("decodePng: cannot convert the image: ") + SDL_GetError());
+    Image image{rgba->w, rgba->h, std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w) * rgba->h * 4)};
+    const bool locked = SDL_MUSTLOCK(rgba.get()) && SDL_LockSurface(rgba.get()) == 0;
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(
+            &image.rgba[static_cast<std::size_t>(y) * rgba->w * 4],
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+            static_cast<std::size_t>(rgba->w) * 4);
+    if (locked) SDL_UnlockSurface(rgba.get());
+    return image;
 }
 
 }  // namespace platform::gpu

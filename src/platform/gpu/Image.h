@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::gpu {
@@ -30,5 +31,8 @@ struct Image {
 
 // Writes the pixels as a PNG file; throws GpuError when the file cannot be written.
 void writePng(const ImageView& image, const std::string& path);
+// The pixels of a PNG (or any image file SDL_image reads) held in memory; throws GpuError when the
+// bytes cannot be decoded.
+Image decodePng(std::string_view bytes);
 
 }  // namespace platform::gpu
