@@ -14,6 +14,7 @@
 #include "brenvale/utils/PrefabManager.h"
 #include "brenvale/utils/XMLOperations.h"
 #include "platform/ecs/Engine.h"
+#include "platform/physics/Types.h"
 
 namespace brenvale::utils {
 
@@ -57,9 +58,9 @@ void bodyOriginCorrection(const Entity& entity, Transform& written) {
     const auto body = entity.get<components::RigidBody>();
     if (!body || !body->hasBody()) return;
     if (BrenApp::instance && BrenApp::instance->state() == "editor") return;
-    const double c = std::cos(written.rotation), s = std::sin(written.rotation);
-    written.x += c * body->localCOM.x - s * body->localCOM.y;
-    written.y += s * body->localCOM.x + c * body->localCOM.y;
+    const platform::physics::Vec2 offset = platform::physics::rotated(body->localCOM, written.rotation);
+    written.x += offset.x;
+    written.y += offset.y;
 }
 
 std::string transformToString(const Entity& entity, const Transform& transform) {

@@ -151,13 +151,12 @@ Piece polygonPiece(std::vector<Vec2> vertices) {
 }
 
 std::vector<Vec2> boxCorners(const Box& box) {
-    const double c = std::cos(box.rotation);
-    const double s = std::sin(box.rotation);
     const double hw = box.width / 2.0;
     const double hh = box.height / 2.0;
     std::vector<Vec2> corners;
     for (const Vec2 k : {Vec2{-hw, -hh}, Vec2{hw, -hh}, Vec2{hw, hh}, Vec2{-hw, hh}}) {
-        corners.push_back({box.offset.x + c * k.x - s * k.y, box.offset.y + s * k.x + c * k.y});
+        const Vec2 turned = rotated(k, box.rotation);
+        corners.push_back({box.offset.x + turned.x, box.offset.y + turned.y});
     }
     return corners;
 }

@@ -26,6 +26,13 @@ struct Vec2 {
     friend bool operator==(const Vec2&, const Vec2&) = default;
 };
 
+// The vector turned by the angle (radians; positive turns x towards y).
+inline Vec2 rotated(Vec2 v, double angle) {
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
 // Inputs beyond this size are refused like NaN and infinity: finite but huge values overflow inside Chipmunk
 // (an area, a velocity after an impulse) and trip its abort on non-finite state.
 inline constexpr double kMaxMagnitude = 1e12;

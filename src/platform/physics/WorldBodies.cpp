@@ -30,12 +30,6 @@ double nonNegative(double value) {
     return usable(value) && value > 0.0 ? value : 0.0;
 }
 
-Vec2 rotated(Vec2 v, double angle) {
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    return {c * v.x - s * v.y, s * v.x + c * v.y};
-}
-
 std::string numberText(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", value);

@@ -13,6 +13,7 @@
 #include "brenvale/utils/Random.h"
 #include "game/systems/custom/ParticleEmitterSystem.h"
 #include "game/systems/custom/SpecialFXSystem.h"
+#include "platform/physics/Types.h"
 
 namespace game::systems::custom {
 
@@ -27,15 +28,8 @@ using platform::reflect::Record;
 
 namespace {
 
-struct Vec {
-    double x;
-    double y;
-};
-
-Vec rotated(double x, double y, double angle) {
-    const double c = std::cos(angle), s = std::sin(angle);
-    return {x * c - y * s, x * s + y * c};
-}
+using Vec = platform::physics::Vec2;
+using platform::physics::rotated;
 
 // An emitter's options with the preset's defaults behind them, so that a record lacking a key
 // reads as the inspector would have filled it.
@@ -112,15 +106,15 @@ void spawn(ParticleEmitterSystem::EmitterNode& node, bool whirl) {
         if (!drawable) throw std::runtime_error("shape spawn from a sprite without drawable");
         const double w = drawable->rect.width, h = drawable->rect.height;
         const double ux = Random::next(), uy = Random::next();
-        const Vec half = rotated(w / 2, h / 2, origin.rotation);
+        const Vec half = rotated({w / 2, h / 2}, origin.rotation);
         // The default preset turns its start offset with the sprite; the whirl keeps it upright.
-        const Vec inside = whirl ? rotated(ux * w, uy * h, origin.rotation)
-                                 : rotated(startX + ux * w, startY + uy * h, origin.rotation);
+        const Vec inside = whirl ? rotated({ux * w, uy * h}, origin.rotation)
+                                 : rotated({startX + ux * w, startY + uy * h}, origin.rotation);
         const Vec base = whirl ? position : Vec{origin.x, origin.y};
         position = {base.x + inside.x - half.x, base.y + inside.y - half.y};
     } else if (emitter.spawnRadius != 0) {
         const double radius = emitter.spawnRadius + Random::next() * emitter.spawnRadiusRNG;
-        const Vec ring = rotated(0, radius, 360 * Random::next() * MathOperations::deg2rad);
+        const Vec ring = rotated({0, radius}, 360 * Random::next() * MathOperations::deg2rad);
         position = {position.x + ring.x, position.y + ring.y};
     }
 
@@ -161,12 +155,12 @@ void spawn(ParticleEmitterSystem::EmitterNode& node, bool whirl) {
             p.centripetalForce *= 0.1;
         } else {
             if (emitter.bUseDirection) {
-                const Vec v = rotated(p.velX, p.velY, origin.rotation);
+                const Vec v = rotated({p.velX, p.velY}, origin.rotation);
                 p.velX = v.x;
                 p.velY = v.y;
             }
             if (emitter.bRandomDirection) {
-                const Vec v = rotated(p.velX, p.velY, 360 * Random::next() * MathOperations::deg2rad);
+                const Vec v = rotated({p.velX, p.velY}, 360 * Random::next() * MathOperations::deg2rad);
                 p.velX = v.x;
                 p.velY = v.y;
             }
@@ -223,7 +217,7 @@ void ParticleEmitterSystem::updateParticle_whirpool(ParticleNode& node) {
     // Fixed moves per frame, not per second: the particle can overshoot the centre.
     t.x += dx / distance * p.centripetalForce;
     t.y += dy / distance * p.centripetalForce;
-    const Vec about = rotated(t.x - p.startX, t.y - p.startY, p.tangentVelocity * MathOperations::deg2rad);
+    const Vec about = rotated({t.x - p.startX, t.y - p.startY}, p.tangentVelocity * MathOperations::deg2rad);
     t.x = p.startX + about.x;
     t.y = p.startY + about.y;
     animate(node, step);
