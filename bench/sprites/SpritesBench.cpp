@@ -1,9 +1,11 @@
 // 10,000 sprites of one atlas over 10 layers, drawn headless by three contenders: the engine's
 // sprite renderer and viewport; the floor, the same quads drawn the cheapest honest way the GPU
-// interface allows; and SDL_Renderer's GLES2 back end. Each is timed alone, then all three in
-// turn. Prints the ratios of their frame times in turn, how far the floor's picture is from the
-// engine's, and the heap allocations of one steady engine frame. Every frame ends with glFinish,
-// so a frame time holds the driver's whole work.
+// interface allows, handing each layer to the driver as soon as it is drawn; and SDL_Renderer's
+// GLES2 back end. Each is timed alone, then all in turn, with the floor also handing everything
+// over at the present, since which of its two hand-overs is cheaper depends on how many cores the
+// software rasterizer finds free. Prints the ratios of the frame times in turn, how far the
+// floor's picture is from the engine's, and the heap allocations of one steady engine frame.
+// Every frame ends with glFinish, so a frame time holds the driver's whole work.
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -181,10 +184,12 @@ PictureDifference compare(const Image& a, const Image& b) {
     return d;
 }
 
+// The contenders timed in turn.
+namespace contender {
+enum : int { engine, floor, oneSceneFloor, sdl, count };
+}
 // Seconds a frame of each contender.
-struct FrameSeconds {
-    double engine = 0, floor = 0, sdl = 0;
-};
+using FrameSeconds = std::array<double, contender::count>;
 
 struct Results {
     std::optional<FrameSeconds> inTurn;
@@ -260,14 +265,20 @@ void engineSprites(benchmark::State& state) {
     state.counters["draws/frame"] = SpriteRendererSystem::drawCalls;
 }
 
+// When the floor hands its draws to the driver.
+enum class HandOver {
+    eachLayer,  // as soon as a layer is drawn, so the driver fills it while the next is given
+    atPresent,  // all at once: one scene for the driver to fill
+};
+
 // The floor: the engine's quads through the engine's program, texture, blending and target, with
 // nothing left to do at draw time. Every corner is placed once, before timing, into one buffer in
-// the engine's draw order; a frame is a clear, one draw per layer, each handed to the driver at
-// once so that it fills one layer while the next is given, and the present.
+// the engine's draw order; a frame is a clear, one draw per layer and the present.
 class Floor {
 public:
-    explicit Floor(platform::host::Host& host)
-        : context_(host),
+    Floor(platform::host::Host& host, HandOver handOver)
+        : handOver_(handOver),
+          context_(host),
           atlas_(std::make_shared<platform::gpu::Texture>(atlasImage().view())),
           positions_(4 * numSprites, 3),
           uvas_(4 * numSprites, 3),
@@ -325,10 +336,11 @@ private:
         for (int layer = 0; layer < numLayers; ++layer) {
             context_.drawTriangles(indices_, 6 * layerStart_[layer],
                                    2 * (layerStart_[layer + 1] - layerStart_[layer]));
-            context_.flush();
+            if (handOver_ == HandOver::eachLayer) context_.flush();
         }
     }
 
+    const HandOver handOver_;
     platform::gpu::Context context_;
     platform::gpu::SpriteProgram program_;
     std::shared_ptr<platform::gpu::Texture> atlas_;
@@ -344,7 +356,7 @@ private:
 bool floorDrawsEnginePicture(benchmark::State& state) {
     if (!results.floorPicture) {
         const Image enginePicture = EngineScene().picture();
-        results.floorPicture = compare(Floor(hostWindow()).picture(), enginePicture);
+        results.floorPicture = compare(Floor(hostWindow(), HandOver::eachLayer).picture(), enginePicture);
     }
     if (results.floorPicture->agrees()) return true;
     state.SkipWithError("the floor does not draw the engine's picture");
@@ -353,7 +365,7 @@ bool floorDrawsEnginePicture(benchmark::State& state) {
 
 void floorSprites(benchmark::State& state) {
     if (!floorDrawsEnginePicture(state)) return;
-    Floor floor(hostWindow());
+    Floor floor(hostWindow(), HandOver::eachLayer);
     timeFrames(state, [&] { floor.frame(); });
 }
 
@@ -422,44 +434,48 @@ void sdlRendererSprites(benchmark::State& state) {
 }
 
 // One frame of each contender in turn, each timed on its own: the load of a shared machine
-// changes from second to second, so the ratios are taken from frames drawn side by side.
+// changes from second to second, so the ratios are taken from frames drawn side by side. Each
+// round starts with the next contender, so none always follows the same one.
 void contendersInTurn(benchmark::State& state) {
     if (!floorDrawsEnginePicture(state)) return;
-    const SdlScene sdl;
-    if (!sdl.usable()) {
+    const SdlScene sdlScene;
+    if (!sdlScene.usable()) {
         state.SkipWithError("no opengles2 SDL renderer");
         return;
     }
-    const EngineScene engine;
-    Floor floor(hostWindow());
-    const auto host = [] { hostWindow(); };
-    const auto sdlCurrent = [&] { sdl.makeCurrent(); };
-    const auto engineFrame = [&] { engine.frame(); };
-    const auto floorFrame = [&] { floor.frame(); };
-    const auto sdlFrame = [&] { sdl.frame(); };
-    const auto seconds = [](const auto& makeCurrent, const auto& frame) {
-        makeCurrent();
+    const EngineScene engineScene;
+    // Draws what the floor draws; only its hand-over differs.
+    Floor eachLayerFloor(hostWindow(), HandOver::eachLayer),
+        atPresentFloor(hostWindow(), HandOver::atPresent);
+    const std::array<std::function<void()>, contender::count> frames{
+        [&] { engineScene.frame(); }, [&] { eachLayerFloor.frame(); }, [&] { atPresentFloor.frame(); },
+        [&] { sdlScene.frame(); }};
+    const auto seconds = [&](int which) {
+        if (which == contender::sdl)
+            sdlScene.makeCurrent();
+        else
+            hostWindow();
         const auto start = std::chrono::steady_clock::now();
-        frame();
+        frames[which]();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
-    for (int i = 0; i < warmUpFrames; ++i) {
-        seconds(host, engineFrame);
-        seconds(host, floorFrame);
-        seconds(sdlCurrent, sdlFrame);
-    }
-    FrameSeconds sum;
-    long frames = 0;
+    for (int i = 0; i < warmUpFrames; ++i)
+        for (int c = 0; c < contender::count; ++c) seconds(c);
+    FrameSeconds sum{};
+    long rounds = 0;
     for (auto _ : state) {
-        sum.engine += seconds(host, engineFrame);
-        sum.floor += seconds(host, floorFrame);
-        sum.sdl += seconds(sdlCurrent, sdlFrame);
-        ++frames;
+        for (int i = 0; i < contender::count; ++i) {
+            const int c = int((rounds + i) % contender::count);
+            sum[c] += seconds(c);
+        }
+        ++rounds;
     }
-    results.inTurn = {sum.engine / double(frames), sum.floor / double(frames), sum.sdl / double(frames)};
-    state.counters["engine ms"] = 1e3 * results.inTurn->engine;
-    state.counters["floor ms"] = 1e3 * results.inTurn->floor;
-    state.counters["SDL ms"] = 1e3 * results.inTurn->sdl;
+    for (double& s : sum) s /= double(rounds);
+    results.inTurn = sum;
+    state.counters["engine ms"] = 1e3 * sum[contender::engine];
+    state.counters["floor ms"] = 1e3 * sum[contender::floor];
+    state.counters["one-scene floor ms"] = 1e3 * sum[contender::oneSceneFloor];
+    state.counters["SDL ms"] = 1e3 * sum[contender::sdl];
 }
 
 void printRatio(const char* what, double goal, double numerator, double denominator) {
@@ -486,8 +502,10 @@ int main(int argc, char** argv) {
             d.pixelsOver, 100 * d.pixelShare, PictureDifference::channelTolerance, d.largest);
     }
     if (results.inTurn) {
-        printRatio("engine / floor", 1.1, results.inTurn->engine, results.inTurn->floor);
-        printRatio("engine / SDL_Renderer", 1.0, results.inTurn->engine, results.inTurn->sdl);
+        const FrameSeconds& t = *results.inTurn;
+        printRatio("engine / floor", 1.1, t[contender::engine], t[contender::floor]);
+        printRatio("engine / one-scene floor", 1.1, t[contender::engine], t[contender::oneSceneFloor]);
+        printRatio("engine / SDL_Renderer", 1.0, t[contender::engine], t[contender::sdl]);
     }
     if (results.engineAllocationsPerFrame >= 0)
         std::printf("heap allocations per steady engine frame (goal 0): %.2f\n",

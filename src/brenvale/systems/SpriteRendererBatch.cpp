@@ -51,6 +51,7 @@ void SpriteRendererSystem::basicRender(const Transform& transform, SpriteRendere
     context->setVertexBufferAt(platform::gpu::SpriteProgram::uvaAttribute, gpu->quadUvas);
     context->drawTriangles(gpu->quadIndices, 0, 2);
     ++drawCalls;
+    ++state::quadsNotHandedOver();
 }
 
 void SpriteRendererSystem::resetBatch() {
@@ -131,6 +132,7 @@ void SpriteRendererSystem::batchedRender(const Transform& viewportTransform, con
     context->drawTriangles(gpu->batchIndices, 0, 2 * batch.count);
     ++drawCalls;
     ++drawBatches;
+    state::quadsNotHandedOver() += batch.count;
 }
 
 }  // namespace brenvale::systems

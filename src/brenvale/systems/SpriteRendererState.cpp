@@ -75,4 +75,9 @@ Batch& batch() {
     return b;
 }
 
+int& quadsNotHandedOver() {
+    static int quads = 0;
+    return quads;
+}
+
 }  // namespace brenvale::systems::spriteRendererState

@@ -45,4 +45,7 @@ void useContext(const std::shared_ptr<platform::gpu::Context>& context);
 
 Batch& batch();
 
+// Quads drawn since the layered pass last handed the draws to the driver.
+int& quadsNotHandedOver();
+
 }  // namespace brenvale::systems::spriteRendererState

@@ -25,6 +25,11 @@ namespace {
 // is never reset, so the first pass of the run sorts.
 int sortTimer = 0;
 
+// The driver fills pixels only once it is handed the draws. Handing them over at a layer's end
+// lets it fill them while the next layers are set up, but each hand-over costs the driver a round
+// of its own; below this many quads that costs more than the overlap gains.
+constexpr int handOverQuads = 1000;
+
 }  // namespace
 
 SpriteRendererSystem::SpriteRendererSystem() {
@@ -120,6 +125,8 @@ void SpriteRendererSystem::render(const EntityPtr& viewportEntity) {
     context->setProgram(program().program());
 
     resetBatch();
+    int& quadsNotHandedOver = state::quadsNotHandedOver();
+    quadsNotHandedOver = 0;
     for (std::size_t layer = 0; layer < spriteList.size(); ++layer) {
         auto& list = spriteList[layer];
         // Sprites filed by render handlers during this layer wait for the next pass.
@@ -131,10 +138,11 @@ void SpriteRendererSystem::render(const EntityPtr& viewportEntity) {
             utils::combSort(std::span(list), count, [](const SpriteListEntry& e) { return e.y; });
         }
         endBatch(viewportEntity, *camera);
-        // The layer below is complete. The driver fills pixels only once it is handed the draws:
-        // handing each layer over at once lets it fill one while the next is set up, rather than
-        // the whole picture at the present.
-        context->flush();
+        // The layers below are complete.
+        if (quadsNotHandedOver >= handOverQuads) {
+            context->flush();
+            quadsNotHandedOver = 0;
+        }
         for (int i = 0; i < count; ++i) {
             const SpriteListEntry& entry = list[i];
             // A layer change made by a handler can leave the tail of this pass empty.
@@ -144,8 +152,8 @@ void SpriteRendererSystem::render(const EntityPtr& viewportEntity) {
                 addItemToBatch(entry, viewportEntity, *camera);
         }
     }
+    // The present hands over the rest.
     endBatch(viewportEntity, *camera);
-    context->flush();
 }
 
 }  // namespace brenvale::systems

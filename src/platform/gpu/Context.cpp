@@ -114,20 +114,16 @@ void Context::drawTriangles(const IndexBuffer& indices, int firstIndex, int numT
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.name());
     const auto offset = static_cast<std::uintptr_t>(firstIndex) * sizeof(std::uint16_t);
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, reinterpret_cast<const void*>(offset));
-    drawsToFlush_ = true;
 }
 
 void Context::flush() {
-    if (!drawsToFlush_) return;
     glFlush();
-    drawsToFlush_ = false;
 }
 
 void Context::present() {
     overlaySignal.dispatch();
     presentingSignal.dispatch();
     SDL_GL_SwapWindow(host_.window());
-    drawsToFlush_ = false;
 }
 
 Image Context::readPixels() const {

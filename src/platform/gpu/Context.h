@@ -65,8 +65,8 @@ public:
     // Draws numTriangles triangles (all that follow when negative) from the indices at
     // firstIndex on. Throws GpuError for a range outside the buffer.
     void drawTriangles(const IndexBuffer& indices, int firstIndex = 0, int numTriangles = -1);
-    // Hands the draws given since the last flush or present to the driver without waiting for
-    // them, so that it carries them out while more are given; nothing when there are none.
+    // Hands the draws given so far to the driver without waiting for them, so that it carries
+    // them out while more are given.
     void flush();
 
     // Sends overlaySignal, then presentingSignal, then shows the picture. The window's pixels are
@@ -93,7 +93,6 @@ private:
     host::Host& host_;
     Rect backBuffer_;
     std::optional<Rect> scissor_;
-    bool drawsToFlush_ = false;
 };
 
 }  // namespace platform::gpu
