@@ -73,6 +73,13 @@ def icon_symbol(ctx, kind, cx, cy, s):
         for dx in (-0.22, 0.22):
             rrect(ctx, cx + dx * s - s * 0.12, cy - s * 0.42, s * 0.24, s * 0.84, s * 0.06)
             fill_stroke(ctx, col, OUTLINE, LINE)
+    elif kind == "home":
+        poly(ctx, [(cx - s * 0.62, cy - s * 0.02), (cx, cy - s * 0.6), (cx + s * 0.62, cy - s * 0.02),
+                   (cx + s * 0.42, cy - s * 0.02), (cx + s * 0.42, cy + s * 0.52), (cx - s * 0.42, cy + s * 0.52),
+                   (cx - s * 0.42, cy - s * 0.02)])
+        fill_stroke(ctx, col, OUTLINE, LINE)
+        rrect(ctx, cx - s * 0.13, cy + s * 0.14, s * 0.26, s * 0.38, s * 0.05)
+        fill(ctx, OUTLINE)
     elif kind == "more":
         for dx in (-0.38, 0, 0.38):
             circle(ctx, cx + dx * s, cy, s * 0.14)
@@ -89,6 +96,7 @@ def buttons():
         ("butMore", 56, BLUE_BTN, "more"),
         ("butReplay", 56, FIRE, "replay"),
         ("butLevels", 44, WOOD, "pause"),
+        ("butHome", 44, WOOD, "home"),
     ]
     for asset, d, col, sym in specs:
         size = d + 12
