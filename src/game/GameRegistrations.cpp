@@ -48,12 +48,15 @@
 #include "game/scripts/BasicAttacker.h"
 #include "game/scripts/Bullet.h"
 #include "game/scripts/Cannon.h"
+#include "game/scripts/GardenObject.h"
 #include "game/scripts/HudGunButton.h"
 #include "game/scripts/Pistol.h"
 #include "game/scripts/PlayerBunny.h"
 #include "game/scripts/ShopButton.h"
 #include "game/scripts/ShopOwner.h"
+#include "game/scripts/ShopOwnerField.h"
 #include "game/scripts/Shotgun.h"
+#include "game/scripts/Wall.h"
 #include "game/scripts/WaveCommander.h"
 #include "game/scripts/btn/ChangeGameStateBtnScript.h"
 #include "game/scripts/btn/DefaultBtnScript.h"
@@ -160,6 +163,10 @@ void registerGameClasses() {
     script("scripts::BasicAttacker", scripts::BasicAttacker::staticClass());
     script("scripts::WaveCommander", scripts::WaveCommander::staticClass());
     script("sciprts::HudGunButton", scripts::HudGunButton::staticClass());
+    // The field's vegetables and walls, and the shop keeper who ends the first day.
+    script("scripts::GardenObject", scripts::GardenObject::staticClass());
+    script("scripts::Wall", scripts::Wall::staticClass());
+    script("scripts::ShopOwnerField", scripts::ShopOwnerField::staticClass());
 
     // The components in registration order. RopeMarker is only in the class table: scenes name it,
     // switch data and the editor's lists do not.

@@ -1,7 +1,8 @@
 #include "game/scripts/AttackerOperations.h"
 
+#include <vector>
+
 #include "brenvale/components/Behaviour.h"
-#include "brenvale/components/RigidBody.h"
 #include "brenvale/scripts/MonoBehaviour.h"
 #include "brenvale/utils/PhysicsOperations.h"
 #include "game/components/Health.h"
@@ -15,15 +16,28 @@ AttackerOperations* AttackerOperations::of(const platform::ecs::Entity& entity) 
     return behaviour ? dynamic_cast<AttackerOperations*>(behaviour->script_class().get()) : nullptr;
 }
 
+bool AttackerOperations::firstIn(double left, double top, double right, double bottom,
+                                 const std::function<bool(const EntityPtr&, AttackerOperations&)>& fn) {
+    // The query takes the larger y first; its list is copied, since fn may query again.
+    const std::vector<PhysicsOperations::BodyId> found =
+        PhysicsOperations::bodiesInAABB(left, bottom, right, top);
+    auto& world = PhysicsOperations::getWorld();
+    for (const PhysicsOperations::BodyId body : found) {
+        const EntityPtr entity = PhysicsOperations::entityOf(body);
+        if (!entity || !entity->get<components::Health>()) continue;
+        if (!world.exists(body) || world.type(body) != platform::physics::BodyType::Kinematic) continue;
+        // The player's script answers none of the operations, so the player never counts.
+        AttackerOperations* const ops = of(*entity);
+        if (ops && fn(entity, *ops)) return true;
+    }
+    return false;
+}
+
 void AttackerOperations::forEachIn(double left, double top, double right, double bottom,
                                    const std::function<void(const EntityPtr&, AttackerOperations&)>& fn) {
-    // The query takes the larger y first.
-    PhysicsOperations::queryAABB(left, bottom, right, top, [&fn](const EntityPtr& found) {
-        const auto body = found->get<brenvale::components::RigidBody>();
-        if (!body || !body->hasBody() || !found->get<components::Health>()) return;
-        if (PhysicsOperations::getWorld().type(body->body) != platform::physics::BodyType::Kinematic) return;
-        // The player's script answers none of the operations, so the player never counts.
-        if (AttackerOperations* const ops = of(*found)) fn(found, *ops);
+    firstIn(left, top, right, bottom, [&fn](const EntityPtr& entity, AttackerOperations& ops) {
+        fn(entity, ops);
+        return false;
     });
 }
 

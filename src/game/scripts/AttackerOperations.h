@@ -35,6 +35,9 @@ public:
     // these operations. Each body once; fn may hit, kill or query.
     static void forEachIn(double left, double top, double right, double bottom,
                           const std::function<void(const EntityPtr&, AttackerOperations&)>& fn);
+    // The same walk, stopped at the first attacker for which fn returns true; false when none did.
+    static bool firstIn(double left, double top, double right, double bottom,
+                        const std::function<bool(const EntityPtr&, AttackerOperations&)>& fn);
 };
 
 }  // namespace game::scripts

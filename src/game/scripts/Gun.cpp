@@ -54,7 +54,8 @@ void Gun::init(const EntityPtr& joined) {
 std::shared_ptr<platform::ecs::Entity> Gun::shoot(const std::string& prefab, double x, double y,
                                                   double rotation,
                                                   const std::function<void(Bullet&)>& setup) {
-    const EntityPtr projectile = prefabManager->getFromPool(prefab);
+    const EntityPtr projectile =
+        BrenApp::prefabManager ? BrenApp::prefabManager->getFromPool(prefab) : nullptr;
     if (!projectile) return nullptr;
     if (const auto t = projectile->get<brenvale::components::Transform>()) {
         t->x = x;
@@ -65,7 +66,7 @@ std::shared_ptr<platform::ecs::Entity> Gun::shoot(const std::string& prefab, dou
     if (const auto bullet =
             behaviour ? std::dynamic_pointer_cast<Bullet>(behaviour->script_class()) : nullptr)
         setup(*bullet);
-    engine->addEntity(projectile);
+    BrenApp::engine->addEntity(projectile);
     return projectile;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,19 +28,21 @@ public:
 
     void init(const EntityPtr& joined) override;
 
+    // A projectile of the prefab at (x, y), its script's fields set by `setup` before it enters
+    // the engine; null when the pool has none.
+    static std::shared_ptr<platform::ecs::Entity> shoot(const std::string& prefab, double x, double y,
+                                                        double rotation,
+                                                        const std::function<void(Bullet&)>& setup);
+    // Gives the projectile's body its velocity in px/s.
+    static void setVelocity(const platform::ecs::Entity& projectile, double vx, double vy);
+    // A projectile's speed for the table's bullet_vel, in px/s.
+    static double speedOf(double bulletVel);
+
 protected:
     // Copies the row of the level into the gun's fields; a level without row keeps them.
     virtual void readRow(int32_t level) = 0;
     // One shot of the day spent; the heads-up count follows at once.
     void spendShot();
-    // A projectile of the prefab at (x, y), its script's fields set by `setup` before it enters
-    // the engine; null when the pool has none.
-    std::shared_ptr<platform::ecs::Entity> shoot(const std::string& prefab, double x, double y,
-                                                 double rotation, const std::function<void(Bullet&)>& setup);
-    // Gives the projectile's body its velocity in px/s.
-    static void setVelocity(const platform::ecs::Entity& projectile, double vx, double vy);
-    // A projectile's speed for the table's bullet_vel, in px/s.
-    static double speedOf(double bulletVel);
     void shake(double dx, double dy, double time) const;
     double gunX() const;
     double gunY() const;
