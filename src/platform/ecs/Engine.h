@@ -50,7 +50,9 @@ public:
         if (auto found = findList(type)) return std::static_pointer_cast<NodeList<N>>(found);
         auto list = std::make_shared<NodeList<N>>();
         lists_.push_back({type, list});
-        for (const auto& e : entities_) feed(*list, e);  // nobody listens yet: no re-entry
+        // Nobody listens yet: no re-entry. The holes of removed entities are passed over.
+        for (const auto& e : entities_)
+            if (e) feed(*list, e);
         return list;
     }
     // Reports every node of the list as removed, then forgets the list; holders of the list

@@ -95,6 +95,21 @@ TEST(Engine, RemovalsAnywhereKeepTheRestInOrderInTheEngineAndItsLists) {
     EXPECT_EQ(list->head(), nullptr);
 }
 
+// A list made while removals have left holes learns of the entities that are left, in order.
+TEST(Engine, AListMadeAfterRemovalsHoldsTheEntitiesLeft) {
+    Engine engine;
+    std::vector<std::shared_ptr<Entity>> es;
+    for (int i = 0; i < 6; ++i) {
+        es.push_back(std::make_shared<Entity>(std::to_string(i)));
+        es.back()->add(std::make_shared<Pos>());
+        engine.addEntity(es.back());
+    }
+    for (const int i : {1, 4}) engine.removeEntity(es[i]);
+    std::string listed;
+    for (const auto& node : *engine.getNodeList<PosNode>()) listed += node->entity->name + " ";
+    EXPECT_EQ(listed, "0 2 3 5 ");
+}
+
 TEST(Engine, EntityOutlivingTheEngineNoLongerCallsIt) {
     const auto e = std::make_shared<Entity>();
     {
