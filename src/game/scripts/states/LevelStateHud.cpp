@@ -105,6 +105,7 @@ void LevelStateScript::buildHud() {
             if (id == "butExit") {
                 // The exit leads where the day decides, not to its scene's target.
                 script->callbackSignal().removeAll();
+                listen(script, script->callbackSignal(), &LevelStateScript::loseButCallbackHandler);
             } else if (id == "butPlay") {
                 listen(script, script->callbackSignal(), &LevelStateScript::butPlay_downHandler);
             }
@@ -128,7 +129,7 @@ void LevelStateScript::fillAmmunition() {
     }
 }
 
-LevelStateScript::EntityPtr LevelStateScript::addRowEntity(const std::string& prefab, double x, double y) {
+LevelStateScript::EntityPtr LevelStateScript::takeFromPool(const std::string& prefab, double x, double y) {
     const EntityPtr e = prefabManager->getFromPool(prefab);
     if (!e) return nullptr;
     if (const auto t = e->get<Transform>()) {
@@ -150,7 +151,7 @@ void LevelStateScript::buildButtonRow() {
         const std::string name = kGunNames[static_cast<size_t>(gun)];
         const double x = kRowX - kRowSpacing * slot;
         const double y = kRowY + kParking;
-        if (const EntityPtr button = addRowEntity("butGun", x, y)) {
+        if (const EntityPtr button = takeFromPool("butGun", x, y)) {
             if (const auto props = button->get<EditorProperties>()) props->id = "butGun_" + name;
             if (const auto animation = button->get<Animation>())
                 brenvale::systems::AnimationSystem::playAnim(*animation, "on", false);
@@ -158,14 +159,14 @@ void LevelStateScript::buildButtonRow() {
             (*HudGunButton::entities)[name] = button;
             buttonRow_.push_back(button);
         }
-        if (const EntityPtr icon = addRowEntity("butGunIcon", x, y)) {
+        if (const EntityPtr icon = takeFromPool("butGunIcon", x, y)) {
             if (const auto link = icon->get<components::Parent>()) link->parent_id = "butGun_" + name;
             if (const auto animation = icon->get<Animation>())
                 brenvale::systems::AnimationSystem::playAnim(*animation, name, false);
             engine->addEntity(icon);
         }
         if (gun > 0) {
-            if (const EntityPtr text = addRowEntity("ui_gunBullets", x + 28, y + 18)) {
+            if (const EntityPtr text = takeFromPool("ui_gunBullets", x + 28, y + 18)) {
                 (*HudGunButton::bullets)[name] = text;
                 engine->addEntity(text);
                 if (const auto dynamic = text->get<DynamicText>()) {

@@ -33,7 +33,6 @@ constexpr double kBegin = 2;
 constexpr double kShowPartner = 3;
 constexpr double kHideUnlock = 0.6;
 constexpr double kWaitForBunny = 1;
-constexpr double kSlide = 0.5;
 // The first day's hint: two halves of four strokes between y 300 and 400 at 100 px/s.
 constexpr int32_t kHintStrokes = 4;
 constexpr double kHintSpeed = 100;
@@ -44,35 +43,30 @@ int32_t curDay() {
     return PlayerRecord(BrenApp::config->playerStats()).curDay();
 }
 
-// The script on an entity, when it has one.
-std::shared_ptr<brenvale::scripts::MonoBehaviour> scriptOf(const LevelStateScript::EntityPtr& e) {
+}  // namespace
+
+std::shared_ptr<brenvale::scripts::MonoBehaviour> LevelStateScript::scriptOf(const EntityPtr& e) {
     const auto behaviour = e ? e->get<brenvale::components::Behaviour>() : nullptr;
     return behaviour ? behaviour->script_class() : nullptr;
 }
 
-void tell(const LevelStateScript::EntityPtr& e, const std::string& state) {
+void LevelStateScript::tell(const EntityPtr& e, const std::string& state) {
     if (const auto script = scriptOf(e)) script->setState(state);
 }
 
-void place(const LevelStateScript::EntityPtr& e, double x, double y) {
+void LevelStateScript::place(const EntityPtr& e, double x, double y) {
     if (const auto t = e ? e->get<Transform>() : nullptr) {
         t->x = x;
         t->y = y;
     }
 }
 
-// A heads-up slide of y alone. Unlike the helpers that stop every tween of the entity first,
-// it leaves a button's own press squeeze running, so a button moved while it is being pressed
-// still comes back to its size.
-void slideY(const LevelStateScript::EntityPtr& e, double from, double to,
-            Easing easing = Easing::elasticOut) {
+void LevelStateScript::slideY(const EntityPtr& e, double from, double to, double time, Easing easing) {
     const auto t = e ? e->get<Transform>() : nullptr;
     if (!t) return;
     t->y = from;
-    BrenApp::tweens.to(t, kSlide, {{&t->y, to}}, {.easing = easing});
+    BrenApp::tweens.to(t, time, {{&t->y, to}}, {.easing = easing});
 }
-
-}  // namespace
 
 void LevelStateScript::FSM_I_begin() {
     const int32_t day = curDay();
@@ -234,10 +228,10 @@ void LevelStateScript::butPlay_downHandler(const EntityPtr&) {
     if (getState() == "paused") setState("unpause");
 }
 
-void LevelStateScript::slideRow(double dy) {
+void LevelStateScript::slideRow(double dy, double time) {
     for (const EntityPtr& e : buttonRow_) {
         const double y = e->get<Transform>()->y;
-        slideY(e, y, y + dy);
+        slideY(e, y, y + dy, time);
     }
 }
 
@@ -249,7 +243,7 @@ void LevelStateScript::slidePausePanel(bool in) {
     if (HudItem* const pause = hudItem("butPause"))
         in ? slideY(pause->entity, pause->shownY, pause->hiddenY)
            : slideY(pause->entity, pause->hiddenY, pause->shownY);
-    slideRow(in ? -kSlideIn : kSlideIn);
+    slideRow(in ? -kSlideIn : kSlideIn, kSlide);
 }
 
 void LevelStateScript::FSM_I_pause() {

@@ -64,6 +64,15 @@ const platform::reflect::ClassInfo& LevelStateScript::staticClass() {
         BV_STATE(b, pause);
         BV_STATE(b, unpause);
         BV_STATE(b, waitForWin);
+        BV_STATE(b, win);
+        BV_STATE(b, collectReward);
+        BV_STATE(b, goThroughRewardList);
+        BV_STATE(b, spawnVeg);
+        BV_STATE(b, collectVeg);
+        BV_STATE(b, awaitCollection);
+        BV_STATE(b, showWinHUD);
+        BV_STATE(b, lose);
+        BV_STATE(b, showLoseHUD);
         return b.build();
     }();
     return info;
@@ -160,6 +169,9 @@ void LevelStateScript::updateUnlocks() {
 void LevelStateScript::init(const EntityPtr& joined) {
     instance = this;
     hudItems_.clear();
+    rewards_.clear();
+    flawless_ = false;
+    leaving_ = false;
     MonoBehaviour::init(joined);
 }
 
@@ -177,6 +189,8 @@ void LevelStateScript::destruct() {
     endCoins_.reset();
     partnerWalker_.reset();
     hint_.reset();
+    rewards_.clear();
+    shining_.reset();
 }
 
 bool LevelStateScript::countDown(double& seconds) const {

@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "brenvale/scripts/MonoBehaviour.h"
+#include "platform/tween/Easing.h"
 
 namespace game::scripts::states {
 
 // The day: builds the field from the player record when "level0" has loaded, puts the heads-up
 // display on top, presents the day, walks the player in, starts the day's wave commander and waits
-// for the end of the waves; pauses and resumes. The other scripts of the day reach it through the
-// statics. Its enabled flag cannot be cleared, so it runs on while the day is paused.
+// for the end of the waves; pauses and resumes; ends the day with the harvest and the trophy, or
+// with the defeat. It is the one place where progress is saved. The other scripts of the day reach
+// it through the statics. Its enabled flag cannot be cleared, so it runs on while the day is paused.
 class LevelStateScript : public brenvale::scripts::MonoBehaviour {
     BV_REFLECT(LevelStateScript)
 public:
@@ -31,14 +33,29 @@ public:
         double hiddenY = 0;
     };
 
+    // One vegetable of the harvest: still in its plot ("spawnVeg", lifted out first) or lying in
+    // the field ("collectVeg").
+    struct Reward {
+        EntityPtr entity;  // the vegetable; its plot until it is lifted out
+        std::string action;
+        int32_t num = 0;   // the plot
+        std::string type;  // the vegetable's name
+        double x = 0;
+        double y = 0;
+    };
+
     // The button row along the top edge, from the right.
     static constexpr double kRowX = 764;
     static constexpr double kRowY = 35;
     static constexpr double kRowSpacing = 55 + 5;
     static constexpr double kParking = 999;
     static constexpr double kSlideIn = 90;
+    // The heads-up slides of the presentation and the pause.
+    static constexpr double kSlide = 0.5;
     static constexpr int32_t kBossDay = 8;
     static constexpr double kWinCheck = 3;
+    // The end of the day: the heads-up row and the coin counter take this long to move.
+    static constexpr double kEndSlide = 1;
 
     LevelStateScript() { enableStateMachine(); }
 
@@ -85,6 +102,13 @@ public:
     const std::vector<EntityPtr>& buttonRow() const { return buttonRow_; }
     // The state the pause interrupted.
     const std::string& pausedFrom() const { return pausedFrom_; }
+    // The harvest still to be paid, in order.
+    const std::vector<Reward>& rewards() const { return rewards_; }
+    // No vegetable was lost: the harvest counts every planted plot.
+    bool flawless() const { return flawless_; }
+
+    // Switches the clickable system off first, so no press reaches the screen being left.
+    void changeScreen(const std::string& state, const std::string& scene) override;
 
     void FSM_I_init();
     void FSM_I_begin();
@@ -109,26 +133,68 @@ public:
     void FSM_U_unpause();
     void FSM_I_waitForWin();
     void FSM_U_waitForWin();
+    void FSM_I_win();
+    void FSM_U_win();
+    void FSM_I_collectReward();
+    void FSM_I_goThroughRewardList();
+    void FSM_U_goThroughRewardList();
+    void FSM_I_spawnVeg();
+    void FSM_U_spawnVeg();
+    void FSM_I_collectVeg();
+    void FSM_I_awaitCollection();
+    void FSM_U_awaitCollection();
+    void FSM_I_showWinHUD();
+    void FSM_U_showWinHUD();
+    void FSM_I_lose();
+    void FSM_U_lose();
+    void FSM_I_showLoseHUD();
 
     // The pause button's touch; the play button's completed press; the panel's continue button.
     void butPause_downHandler(const EntityPtr& button);
     void butPlay_downHandler(const EntityPtr& button);
     void desc_btn_callbackHandler(const EntityPtr& button);
+    // The win's next button: advances the day and saves (reloads on the boss day), asks for the
+    // advertisement and goes to the shop (after the boss day, to the outro).
+    void winButCallbackHandler(const EntityPtr& button);
+    // The replay buttons of the win and the loss and the heads-up exit: back to the last save,
+    // then the first day again or the shop.
+    void loseButCallbackHandler(const EntityPtr& button);
 
 private:
+    // The script on an entity, when it has one; its state set, when it has one.
+    static std::shared_ptr<brenvale::scripts::MonoBehaviour> scriptOf(const EntityPtr& e);
+    static void tell(const EntityPtr& e, const std::string& state);
+    static void place(const EntityPtr& e, double x, double y);
+    // A heads-up slide of y alone. Unlike the helpers that stop every tween of the entity first,
+    // it leaves a button's own press squeeze running, so a button moved while it is being
+    // pressed still comes back to its size.
+    static void slideY(const EntityPtr& e, double from, double to, double time = kSlide,
+                       platform::tween::Easing easing = platform::tween::Easing::elasticOut);
+
     void loadingFinishedHandler(const std::string& scene);
     void hudLoadingFinishedHandler(const std::string& scene);
     void buildField();
     void buildHud();
     void buildButtonRow();
     void fillAmmunition();
-    EntityPtr addRowEntity(const std::string& prefab, double x, double y);
+    // An instance of the prefab placed at (x, y), not yet added; null without the prefab.
+    EntityPtr takeFromPool(const std::string& prefab, double x, double y);
+    // The same, added to the engine.
+    EntityPtr addFromPool(const std::string& prefab, double x, double y);
     // Counts the countdown down by one step; true once it has dropped below zero.
     bool countDown(double& seconds) const;
     // One stroke of the hint pointer; true when its strokes are done.
     bool strokeHint();
-    void slideRow(double dy);
+    void slideRow(double dy, double time);
     void slidePausePanel(bool in);
+    // The heads-up row and the pause button leave as the day ends.
+    void clearHudForTheEnd();
+    // A button of the end screens, popped in; the handler hears its presses.
+    void addEndButton(const EntityPtr& button, double delay,
+                      void (LevelStateScript::*handler)(const EntityPtr&));
+    // The first press of an end button wins; any later one does nothing. Switches presses off.
+    bool leave(const EntityPtr& button);
+    void showCoins(int32_t coins);
     HudItem* hudItem(const std::string& id);
 
     static std::string unlock_;
@@ -148,6 +214,15 @@ private:
     double timer_ = 0;
     double winTimer_ = 0;
     std::string pausedFrom_ = "idle";
+    std::vector<Reward> rewards_;
+    bool flawless_ = false;
+    // The vegetable being lifted out of its plot: a step per tick in each axis, and where it lands.
+    double throwX_ = 0;
+    double throwY_ = 0;
+    double throwToX_ = 0;
+    double throwToY_ = 0;
+    EntityPtr shining_;
+    bool leaving_ = false;
 };
 
 }  // namespace game::scripts::states
