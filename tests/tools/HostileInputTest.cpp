@@ -1,9 +1,14 @@
 // The smallest documents that once crashed, hung or exhausted the program: each now ends in time, with the
 // exit status of a finished run and one line on standard error naming what was refused or bounded.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "support/CaseNames.h"
 #include "tools/PlaytestFixture.h"
@@ -82,13 +87,55 @@ TEST_P(HostileSceneTest, EndsTheRunAndSaysWhatItRefused) {
     const auto scene = write("scene.xml", std::string("<level>") + c.scene + "</level>");
     const std::string arguments =
         "--doc test=" + scene.string() + " --start " + c.state + ":test --frames " + std::to_string(c.frames);
-    // A document that hangs a frame would take minutes; one frame of this driver under the sanitizers
-    // takes well under a second.
-    EXPECT_EQ(run(arguments, 60), 0) << read(dir / "stderr");
+    // A document that hangs a frame never ends; this driver under the sanitizers starts in some twenty
+    // seconds on a busy machine and then runs a frame in well under one.
+    EXPECT_EQ(run(arguments, 180), 0) << read(dir / "stderr");
     EXPECT_NE(read(dir / "stderr").find(c.stderrHas), std::string::npos) << read(dir / "stderr");
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, HostileSceneTest, ::testing::ValuesIn(kScenes), support::caseName);
+
+class HostileSavesTest : public Playtest {
+protected:
+    // A run of the game's start over a saves file made by `prepare`.
+    void startOn(const std::function<void(const fs::path&)>& prepare) {
+        fs::create_directories(dir / "saves");
+        prepare(dir / "saves" / "saves.db");
+        ASSERT_EQ(run("--saves " + (dir / "saves").string() + " --frames 2", 180), 0) << read(dir / "stderr");
+    }
+    std::vector<fs::path> setAside() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(dir / "saves"))
+            if (entry.path().filename().string().starts_with("saves-damaged-")) found.push_back(entry.path());
+        return found;
+    }
+};
+
+TEST_F(HostileSavesTest, ASaveFileOfRandomBytesIsMovedAsideAndThePlayerTold) {
+    startOn([](const fs::path& file) { std::ofstream(file, std::ios::trunc) << std::string(3000, 'q'); });
+    ASSERT_EQ(setAside().size(), 1u);
+    EXPECT_EQ(read(setAside()[0]), std::string(3000, 'q'));
+    EXPECT_NE(read(dir / "stderr").find("saves: the saves in"), std::string::npos) << read(dir / "stderr");
+}
+
+TEST_F(HostileSavesTest, ATriggerThatNeverEndsNeitherRunsNorHangsTheStart) {
+    startOn([](const fs::path& file) {
+        // The store's own table, and a trigger on it that the game's first save would run.
+        const std::string sql =
+            "CREATE TABLE kv( store TEXT NOT NULL, key TEXT NOT NULL, seq INTEGER NOT NULL, value BLOB NOT "
+            "NULL,"
+            " PRIMARY KEY(store, key)); CREATE TABLE big(x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+            "SELECT i + 1 FROM n WHERE i < "
+            "1000) "
+            "INSERT INTO big SELECT i FROM n; CREATE TRIGGER forever BEFORE INSERT ON kv BEGIN "
+            "SELECT count(*) FROM big a, big b, big c, big d; END;";
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    });
+    EXPECT_TRUE(setAside().empty());
+}
 
 }  // namespace
 }  // namespace playtest_test

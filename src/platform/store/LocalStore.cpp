@@ -1,5 +1,9 @@
 #include "platform/store/LocalStore.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "platform/store/Statement.h"
@@ -15,26 +19,67 @@ namespace {
 // rare and small, so WAL's concurrent readers buy nothing. With synchronous=FULL a commit
 // is on disk before it returns; a crash mid-commit leaves a hot journal that the next
 // open rolls back. The explicit mode also undoes WAL set on the file by anyone else.
-constexpr const char* kSchema =
+constexpr const char* kJournal =
     "PRAGMA journal_mode=DELETE;"
-    "PRAGMA synchronous=FULL;"
+    "PRAGMA synchronous=FULL;";
+constexpr const char* kTable =
     "CREATE TABLE IF NOT EXISTS kv("
     " store TEXT NOT NULL, key TEXT NOT NULL, seq INTEGER NOT NULL, value BLOB NOT NULL,"
-    " PRIMARY KEY(store, key));";
+    " PRIMARY KEY(store, key))";
 
 constexpr const char* kNotOpen = "store is not open: ";
+
+// The text SQLite keeps for the table, as an empty database made here keeps it.
+const std::string& ownTableSql() {
+    static const std::string sql = [] {
+        Database fresh(":memory:");
+        fresh.exec(kTable);
+        Statement select(fresh, "SELECT sql FROM sqlite_schema WHERE name = 'kv'");
+        return select.step() ? std::string(select.columnText(0)) : std::string();
+    }();
+    return sql;
+}
+
+// Every page readable and every record well formed, or the file is damaged.
+void checkWhole(Database& db) {
+    Statement check(db, "PRAGMA quick_check(1)");
+    std::string verdict = check.step() ? std::string(check.columnText(0)) : std::string("no answer");
+    if (verdict == "ok") return;
+    std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // messages are single lines
+    throw DatabaseError("the file is damaged: " + verdict, SQLITE_CORRUPT);
+}
+
+// The table kv, if there is one, is the store's own: made as this class makes it, with no index of
+// anyone else's (an index on an expression would run at every write). Triggers never run.
+void checkOwnTable(Database& db) {
+    Statement objects(db, "SELECT type, name, sql FROM sqlite_schema WHERE tbl_name = 'kv' COLLATE NOCASE");
+    while (objects.step()) {
+        const std::string_view type = objects.columnText(0);
+        const bool automatic = objects.columnText(2).empty();
+        if (type == "trigger" || (type == "index" && automatic)) continue;
+        if (type == "table" && objects.columnText(2) == ownTableSql()) continue;
+        throw DatabaseError("not a store of this program: it holds the " + std::string(type) + " " +
+                                std::string(objects.columnText(1)),
+                            SQLITE_NOTADB);
+    }
+}
 
 }  // namespace
 
 LocalStore::LocalStore(const std::filesystem::path& file, int busyTimeoutMs) {
     try {
         Database db(file);
+        db.harden(kMaxValueBytes);
         db.setBusyTimeout(busyTimeoutMs);
-        db.exec(kSchema);
+        db.exec(kJournal);
+        checkWhole(db);
+        checkOwnTable(db);
+        db.exec(kTable);
         db_.emplace(std::move(db));
     } catch (const DatabaseError& e) {
         openError_ = e.what();
         lastError_ = openError_;
+        damaged_ = e.damage();
     }
 }
 
@@ -45,9 +90,14 @@ std::optional<StoreContent> LocalStore::read(const std::string& store) {
     }
     try {
         StoreContent content{std::make_shared<reflect::Record>(), {}};
-        Statement select(*db_, "SELECT key, value FROM kv WHERE store = ?1 ORDER BY seq");
-        select.bindText(1, store);
-        while (select.step()) {
+        Statement select(*db_, "SELECT key, value FROM kv WHERE store = ?1 ORDER BY seq LIMIT ?2");
+        select.bindText(1, store).bindInt(2, kMaxEntries + 1);
+        for (int rows = 0; select.step(); ++rows) {
+            if (rows == kMaxEntries) {
+                damaged_ = true;
+                fail("store " + store + " holds more than " + std::to_string(kMaxEntries) + " entries");
+                return std::nullopt;
+            }
             std::string key(select.columnText(0));
             if (auto value = decodeValue(select.columnBlob(1)))
                 content.entries->set(key, std::move(*value));
@@ -57,7 +107,7 @@ std::optional<StoreContent> LocalStore::read(const std::string& store) {
         succeed();
         return content;
     } catch (const DatabaseError& e) {
-        fail(e.what());
+        fail(e);
         return std::nullopt;
     }
 }
@@ -85,7 +135,7 @@ bool LocalStore::write(const std::string& store, const reflect::Record& entries)
         transaction.commit();
         return succeed();
     } catch (const DatabaseError& e) {
-        return fail(e.what());
+        return fail(e);
     }
 }
 
@@ -103,7 +153,7 @@ bool LocalStore::setValue(const std::string& store, const std::string& key, cons
         upsert.bindText(1, store).bindText(2, key).bindBlob(3, *bytes).step();
         return succeed();
     } catch (const DatabaseError& e) {
-        return fail(e.what());
+        return fail(e);
     }
 }
 
@@ -113,13 +163,19 @@ bool LocalStore::clear(const std::string& store) {
         Statement(*db_, "DELETE FROM kv WHERE store = ?1").bindText(1, store).step();
         return succeed();
     } catch (const DatabaseError& e) {
-        return fail(e.what());
+        return fail(e);
     }
 }
 
 bool LocalStore::fail(std::string message) {
     lastError_ = std::move(message);
     return false;
+}
+
+// A damaged page or a value past the bounds can first show when a statement reaches it.
+bool LocalStore::fail(const DatabaseError& error) {
+    if (error.damage() || error.code() == SQLITE_TOOBIG) damaged_ = true;
+    return fail(std::string(error.what()));
 }
 
 bool LocalStore::succeed() {

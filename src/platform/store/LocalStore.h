@@ -22,15 +22,27 @@ struct StoreContent {
 // power loss leaves each store as it was before or after the change, never in between.
 // Nothing throws: a failed operation returns false (or nullopt) and says why in lastError(),
 // so the caller can keep its values in memory instead.
+//
+// The file may have been written by anyone, so it is opened defensively (Database::harden): triggers
+// and views it carries never run, and what it holds is bounded. A file that is not such a store (no
+// database, a damaged page, a table kv of another make, a value or a store past the bounds) is
+// damaged(): the caller decides what becomes of it; nothing here writes to it.
 class LocalStore {
 public:
-    static constexpr int kDefaultBusyTimeoutMs = 2000;
+    // A lock held by another program is waited for this long by each operation, then the operation
+    // fails: the game goes on with its values in memory rather than freeze.
+    static constexpr int kDefaultBusyTimeoutMs = 250;
+    // Far above what a save holds (a few records): a larger value or store is not a save.
+    static constexpr int kMaxValueBytes = 1 << 20;
+    static constexpr int kMaxEntries = 256;
 
     // Opens or creates the file; its folder must exist. Check isOpen().
     explicit LocalStore(const std::filesystem::path& file, int busyTimeoutMs = kDefaultBusyTimeoutMs);
 
     // False when the file could not be opened as a store; every operation then fails.
     bool isOpen() const { return db_.has_value(); }
+    // The file is there but cannot be read as a store (see above); lastError() says why.
+    bool damaged() const { return damaged_; }
     // Why the last operation failed; empty after a success.
     const std::string& lastError() const { return lastError_; }
 
@@ -47,11 +59,13 @@ public:
 
 private:
     bool fail(std::string message);
+    bool fail(const DatabaseError& error);
     bool succeed();
 
     std::optional<Database> db_;
     std::string openError_;
     std::string lastError_;
+    bool damaged_ = false;
 };
 
 }  // namespace platform::store

@@ -24,7 +24,7 @@ void Statement::Finalizer::operator()(sqlite3_stmt* stmt) const {
 Statement::Statement(Database& db, std::string_view sql) : db_(db) {
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(db.handle(), sql.data(), static_cast<int>(sql.size()), &raw, nullptr) != SQLITE_OK)
-        throw DatabaseError(std::string(sql) + ": " + db.errorMessage());
+        throw DatabaseError(std::string(sql) + ": " + db.errorMessage(), db.errorCode());
     stmt_.reset(raw);
 }
 
@@ -52,7 +52,7 @@ bool Statement::step() {
     const int rc = sqlite3_step(stmt_.get());
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    throw DatabaseError(std::string(sqlite3_sql(stmt_.get())) + ": " + db_.errorMessage());
+    throw DatabaseError(std::string(sqlite3_sql(stmt_.get())) + ": " + db_.errorMessage(), db_.errorCode());
 }
 
 void Statement::reset() {
