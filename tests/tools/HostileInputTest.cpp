@@ -1,7 +1,9 @@
 // The smallest documents that once crashed, hung or exhausted the program: each now ends in time, with the
 // exit status of a finished run and one line on standard error naming what was refused or bounded.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 
 #include <cmath>
 #include <filesystem>
@@ -94,6 +96,31 @@ TEST_P(HostileSceneTest, EndsTheRunAndSaysWhatItRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, HostileSceneTest, ::testing::ValuesIn(kScenes), support::caseName);
+
+TEST_F(Playtest, CarelessCommandLinesExitWithTwoAndSayWhy) {
+    const auto plain = write("plain", "not a folder");
+    const auto overflowing = write("input.txt", "9223372036854775807 tap 10 10\n");
+    for (const std::string& arguments : {"--saves " + plain.string(), "--saves " + (plain / "under").string(),
+                                         "--input " + overflowing.string()}) {
+        EXPECT_EQ(run(arguments, 120), 2) << arguments;
+        EXPECT_NE(read(dir / "stderr").find("bunny-garden-playtest: "), std::string::npos)
+            << read(dir / "stderr");
+    }
+}
+
+TEST_F(Playtest, SigtermEndsALongRunAtOnceAndRemovesItsTemporarySaves) {
+    const fs::path temporary = dir / "tmp";
+    fs::create_directories(temporary);
+    // Terminated during loading or during its hundred million frames, whichever it is in after 20 s.
+    const std::string command = "TMPDIR=" + temporary.string() + " timeout -s TERM --preserve-status 20 " +
+                                std::string(PLAYTEST) + " --frames 100000000 2>" + (dir / "stderr").string();
+    const int status = std::system(command.c_str());
+    // Ended by the signal, as the shell reports it or as it is.
+    const bool terminated = (WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) ||
+                            (WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    EXPECT_TRUE(terminated) << status << ": " << read(dir / "stderr");
+    EXPECT_TRUE(fs::is_empty(temporary));
+}
 
 class HostileSavesTest : public Playtest {
 protected:

@@ -1,6 +1,7 @@
 #include "playtest/InputScript.h"
 
 #include <algorithm>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -21,6 +22,10 @@ std::vector<InputEvent> parseInputScript(const std::string& text) {
             if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
             throw std::invalid_argument("input line " + std::to_string(number) + ": no frame");
         }
+        // A tap's or a key's release comes two frames later, and must still be a frame a run counts to.
+        if (e.frame > std::numeric_limits<long>::max() - 2)
+            throw std::invalid_argument("input line " + std::to_string(number) + ": frame " +
+                                        std::to_string(e.frame) + " lies past the last frame a run reaches");
         in >> verb;
         bool ok = true;
         auto pair = [&](InputEvent::Verb a, InputEvent::Verb b) {

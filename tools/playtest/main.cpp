@@ -20,6 +20,7 @@
 #include "playtest/InputScript.h"
 #include "playtest/Options.h"
 #include "playtest/StateDump.h"
+#include "playtest/Termination.h"
 
 namespace fs = std::filesystem;
 
@@ -57,8 +58,14 @@ int run(const playtest::Options& options) {
     std::optional<TemporaryFolder> temporary;
     fs::path saves = options.saves;
     if (saves.empty()) saves = temporary.emplace().path;
-    fs::create_directories(saves);
+    std::error_code failed;
+    fs::create_directories(saves, failed);
+    if (failed || !fs::is_directory(saves))
+        throw std::invalid_argument("--saves \"" + saves.string() +
+                                    "\" is no folder the saves can be kept in" +
+                                    (failed ? ": " + failed.message() : std::string()));
     const std::string savesFile = (saves / "saves.db").string();
+    if (temporary) playtest::removeOnTermination(temporary->path, savesFile);
 
     std::vector<playtest::InputEvent> events;
     if (!options.input.empty()) events = playtest::parseInputScript(readFile(options.input));
@@ -126,6 +133,7 @@ int run(const playtest::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    playtest::endOnTermination();
     playtest::Options options;
     try {
         options = playtest::parseOptions(argc, argv);
