@@ -15,6 +15,7 @@
 #include "brenvale/utils/TickProvider.h"
 #include "platform/gpu/Context.h"
 #include "platform/host/Host.h"
+#include "platform/host/ProcessMemory.h"
 
 namespace brenvale {
 
@@ -125,6 +126,8 @@ void BrenApp::updateResources(Callback callback) {
                                    },
                                    [this, callback] {
                                        loadingScreen_.reset();
+                                       assetManager->releaseSheets();
+                                       platform::host::returnFreeMemory();
                                        loading_ = false;
                                        reinitMobileHandlers();
                                        tickProvider->start();
@@ -147,6 +150,8 @@ void BrenApp::onHostFrame() {
     if (!tickProvider || !tickProvider->isRunning()) return;
     tweens.update(timeStep);
     tickProvider->onFrame(timeStep);
+    // Sheets decoded for the clips painted in this frame are kept over loading only.
+    assetManager->releaseSheets();
 }
 
 void BrenApp::drawLoadingFrame() {

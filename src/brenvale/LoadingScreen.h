@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "brenvale/BrenBar.h"
+#include "platform/gpu/Image.h"
 #include "platform/gpu/Overlay.h"
+#include "platform/gpu/Rect.h"
 
 namespace platform::gpu {
 class Context;
@@ -37,8 +39,16 @@ public:
     const std::optional<BrenBar>& splashScreenBar() const { return splashScreenBar_; }
 
 private:
+    // The pixels of the picture the bar covers now, one pixel wider all round for smoothing.
+    platform::gpu::Rect barArea();
+
+    utils::AssetManager& assets_;
     std::shared_ptr<utils::clips::Clip> splashScreen_;
     std::optional<BrenBar> splashScreenBar_;
+    // The picture is painted once; after that only where the bar was and is when it changes.
+    platform::gpu::Image picture_;
+    platform::gpu::Rect paintedBar_;
+    bool barChanged_ = false;
     platform::gpu::Overlay overlay_;
 };
 

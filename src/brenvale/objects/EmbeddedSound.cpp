@@ -6,7 +6,7 @@ EmbeddedSound::EmbeddedSound(std::string key, std::string_view bytes) : key_(std
 
 const platform::audio::SoundClip& EmbeddedSound::clip(const platform::audio::AudioDevice& device) {
     if (!clip_ || decodedFor_ != &device) {
-        clip_ = std::make_unique<platform::audio::SoundClip>(device, bytes_);
+        clip_ = std::make_unique<platform::audio::SoundClip>(device, bytes_.view());
         decodedFor_ = &device;
     }
     return *clip_;

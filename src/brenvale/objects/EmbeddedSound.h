@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/audio/SoundClip.h"
+#include "platform/host/KeptBytes.h"
 
 namespace platform::audio {
 class AudioDevice;
@@ -19,14 +20,14 @@ public:
     explicit EmbeddedSound(std::string key, std::string_view bytes);
 
     const std::string& key() const { return key_; }
-    std::string_view bytes() const { return bytes_; }
+    std::string_view bytes() const { return bytes_.view(); }
     // Decoded once per device; an empty clip on a closed device. Throws platform::audio::AudioError
     // when the device is open and the bytes do not decode.
     const platform::audio::SoundClip& clip(const platform::audio::AudioDevice& device);
 
 private:
     std::string key_;
-    std::string bytes_;
+    platform::host::KeptBytes bytes_;
     std::unique_ptr<platform::audio::SoundClip> clip_;
     const platform::audio::AudioDevice* decodedFor_ = nullptr;
 };

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/gpu/Image.h"
+#include "brenvale/objects/SheetPixels.h"
 #include "platform/gpu/Texture.h"
 #include "platform/reflect/Object.h"
 
@@ -29,8 +29,9 @@ public:
     // The asset the drawable belongs to; "" for a text drawable.
     std::string asset;
 
-    // The CPU picture it was made from, when kept.
-    std::shared_ptr<platform::gpu::Image> data;
+    // The sheet an atlas or tileset entry is cut from, for clips painting it on the CPU; none for
+    // drawables painted from clips and texts.
+    std::shared_ptr<const SheetPixels> data;
     // Displayed size; for an atlas entry also its place in the atlas image.
     Rectangle rect;
     // An atlas entry stored a quarter turn clockwise: its atlas rectangle is rect with width and

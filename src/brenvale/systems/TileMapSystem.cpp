@@ -88,7 +88,7 @@ std::vector<float> TileMapSystem::buildVertices(const TileMapData& map, const Re
                                                 const utils::AssetManager& assets) {
     const int tile = tileSizeOf(tileSet);
     const auto sheet = assets.findRenderData(tileSet.asset);
-    const double inset = sheet && sheet->data && sheet->data->width > 0 ? 0.5 / sheet->data->width : 0;
+    const double inset = sheet && sheet->data && sheet->data->width() > 0 ? 0.5 / sheet->data->width() : 0;
     const int columns = map.columns(), rows = map.rows();
 
     std::vector<float> out;
@@ -104,9 +104,9 @@ std::vector<float> TileMapSystem::buildVertices(const TileMapData& map, const Re
                 utils::AssetManager::drawableKey(tileSet.asset, kTileLabel, empty ? 0 : value));
             const double px = double(c + map.offsetX) * tile, py = double(r + map.offsetY) * tile;
             double w = 0, h = 0, rx = 0, ry = 0, iw = 1, ih = 1;
-            if (frame && frame->data && frame->data->width > 0 && frame->data->height > 0) {
+            if (frame && frame->data && frame->data->width() > 0 && frame->data->height() > 0) {
                 w = frame->rect.width, h = frame->rect.height, rx = frame->rect.x, ry = frame->rect.y;
-                iw = frame->data->width, ih = frame->data->height;
+                iw = frame->data->width(), ih = frame->data->height();
             }
             // A value naming no frame is shown as nothing, like an empty cell.
             const bool hidden = empty || !frame || w == 0;

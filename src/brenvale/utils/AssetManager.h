@@ -11,6 +11,7 @@
 #include "brenvale/objects/AnimController.h"
 #include "brenvale/objects/EmbeddedSound.h"
 #include "brenvale/objects/RenderData.h"
+#include "brenvale/objects/SheetPixels.h"
 #include "brenvale/utils/LabelData.h"
 
 namespace platform::text {
@@ -88,6 +89,11 @@ public:
     // The run's one font registry.
     platform::text::FontLibrary& fonts() { return *fonts_; }
 
+    // The sheet pixels decoded for painting clips, shared by every paint until released: a sheet is
+    // decoded once for all the clips painted between two releases.
+    objects::SheetHold& sheetHold() { return sheetHold_; }
+    void releaseSheets() { sheetHold_.clear(); }
+
     // The stored drawable or controller, never rasterising; null when none.
     RenderDataPtr findRenderData(const std::string& key) const;
     AnimControllerPtr findAnimController(const std::string& asset) const;
@@ -125,6 +131,7 @@ private:
     std::map<std::string, std::string, std::less<>> fontData_;
     std::shared_ptr<platform::text::FontLibrary> fonts_;
     std::unique_ptr<clips::ClipLibrary> clips_;
+    objects::SheetHold sheetHold_;
 };
 
 }  // namespace brenvale::utils

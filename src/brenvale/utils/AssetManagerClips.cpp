@@ -70,7 +70,6 @@ AssetManager::RenderDataPtr AssetManager::makeClipFrame(const std::string& asset
 
     auto d = std::make_shared<objects::RenderData>();
     d->asset = asset;
-    d->data = image;
     d->rect = {0, 0, double(w), double(h)};
     d->offset = {offsetX, offsetY};
     d->texture = makeTexture(square, false);
@@ -90,6 +89,9 @@ void AssetManager::makeCustomDataFromMC(clips::Clip& clip, const std::string& ke
     bool first = true;
     for (const LabelSpan& span : spans) {
         std::vector<RenderDataPtr> frames;
+        // The label's frames' pixels, to find repeated frames: only while the label is painted. Drawn,
+        // a frame is its texture; no copy stays on the CPU.
+        std::vector<std::pair<std::shared_ptr<Image>, RenderDataPtr>> painted;
         for (int f = 0; f < span.count; ++f) {
             // Each label's frames are drawn from the label's own frame, so that a timeline whose
             // first label is not on frame 1 still shows every label its own pictures.
@@ -98,28 +100,28 @@ void AssetManager::makeCustomDataFromMC(clips::Clip& clip, const std::string& ke
             const objects::Rectangle bounds = clip.bounds();
             const FrameSize size = frameSize(bounds, pad);
             const double left = std::floor(bounds.x - pad / 2), top = std::floor(bounds.y - pad / 2);
-            auto image =
-                std::make_shared<Image>(paintClip(clip, size.width, size.height, {1, 1, -left, -top}));
+            auto image = std::make_shared<Image>(
+                paintClip(clip, size.width, size.height, {1, 1, -left, -top}, &sheetHold_));
 
             const std::string frameKey = drawableKey(key, span.name, f);
             if (force) {
-                if (const auto old = findRenderData(frameKey)) {
-                    old->texture.reset();
-                    old->data.reset();
-                }
+                if (const auto old = findRenderData(frameKey)) old->texture.reset();
             }
 
             RenderDataPtr drawable;
             if (key != "particles") {
-                for (const auto& earlier : frames) {
-                    if (!earlier->data || !samePixels(*earlier->data, *image)) continue;
+                for (const auto& [pixels, earlier] : painted) {
+                    if (!samePixels(*pixels, *image)) continue;
                     drawable = std::make_shared<objects::RenderData>(*earlier);
                     drawable->rect = {0, 0, double(size.width), double(size.height)};
                     drawable->offset = {left, top};
                     break;
                 }
             }
-            if (!drawable) drawable = makeClipFrame(key, image, left, top);
+            if (!drawable) {
+                drawable = makeClipFrame(key, image, left, top);
+                painted.emplace_back(image, drawable);
+            }
             (*renderData_)[frameKey] = drawable;
             if (first) (*renderData_)[key] = drawable;
             first = false;
@@ -138,7 +140,6 @@ void AssetManager::makeCustomDataFromMC(clips::Clip& clip, const std::string& ke
 AssetManager::RenderDataPtr AssetManager::makeCustomDataFromTextField(clips::Clip& clip,
                                                                       const RenderDataPtr& previous) {
     if (previous) {
-        previous->data.reset();
         previous->texture.reset();
         previous->verteces = {};
         previous->uvs = {};
@@ -147,10 +148,9 @@ AssetManager::RenderDataPtr AssetManager::makeCustomDataFromTextField(clips::Cli
     const objects::Rectangle bounds = clip.bounds();
     const FrameSize size = frameSize(bounds, pad);
     const double left = std::floor(bounds.x), top = std::floor(bounds.y);
-    const auto image = std::make_shared<Image>(paintClip(clip, size.width, size.height, {1, 1, -left, -top}));
-    auto drawable = makeClipFrame("", image, left, top);
-    drawable->data.reset();
-    return drawable;
+    const auto image =
+        std::make_shared<Image>(paintClip(clip, size.width, size.height, {1, 1, -left, -top}, &sheetHold_));
+    return makeClipFrame("", image, left, top);
 }
 
 }  // namespace brenvale::utils

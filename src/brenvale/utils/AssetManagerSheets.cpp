@@ -16,19 +16,25 @@ using platform::gpu::Image;
 
 constexpr int kLargestSide = 4096;
 
-std::shared_ptr<Image> decodePng(std::string_view bytes) {
-    auto image = [&] {
+// Sides above the largest texture would silently land in a 2 × 2 texture.
+Image decodeSheet(std::string_view bytes) {
+    Image image = [&] {
         try {
-            return std::make_shared<Image>(platform::gpu::decodePng(bytes));
+            return platform::gpu::decodePng(bytes);
         } catch (const platform::gpu::GpuError& e) {
             throw std::runtime_error(std::string("a sprite sheet image: ") + e.what());
         }
     }();
-    // Sides above the largest texture would silently land in a 2 × 2 texture.
-    if (image->width > kLargestSide || image->height > kLargestSide)
+    if (image.width > kLargestSide || image.height > kLargestSide)
         throw std::runtime_error("a sprite sheet image side exceeds " + std::to_string(kLargestSide) +
                                  " pixels");
     return image;
+}
+
+// Painters decode the sheet again from its bytes when they need it: the decoded pixels go once the
+// texture is made.
+std::shared_ptr<const objects::SheetPixels> sheetOf(std::string_view bytes, const Image& image) {
+    return std::make_shared<const objects::SheetPixels>(bytes, image.width, image.height);
 }
 
 // asset "/" label "_" frame; an entry without label is frame 0 of the label "".
@@ -95,8 +101,9 @@ void fillEntry(objects::RenderData& d, double x, double y, double w, double h, b
 
 void AssetManager::makeCustomDataFromSpritesheet(std::string_view imageBytes,
                                                  std::string_view descriptorBytes) {
-    const auto image = decodePng(imageBytes);
-    const auto texture = makeTexture(*image, true);
+    const Image image = decodeSheet(imageBytes);
+    const auto texture = makeTexture(image, true);
+    const auto sheet = sheetOf(imageBytes, image);
 
     pugi::xml_document descriptor;
     if (!descriptor.load_buffer(descriptorBytes.data(), descriptorBytes.size()))
@@ -115,13 +122,13 @@ void AssetManager::makeCustomDataFromSpritesheet(std::string_view imageBytes,
                     std::make_shared<objects::RenderData>()};
         objects::RenderData& d = *entry.drawable;
         d.asset = entry.name.asset;
-        d.data = image;
+        d.data = sheet;
         d.texture = texture;
         d.offset = {element.attribute("oX").as_double() - element.attribute("oW").as_double() / 2,
                     element.attribute("oY").as_double() - element.attribute("oH").as_double() / 2};
         fillEntry(d, element.attribute("x").as_double(), element.attribute("y").as_double(),
                   element.attribute("w").as_double(), element.attribute("h").as_double(),
-                  std::string_view(element.attribute("r").as_string()) == "y", *image, true);
+                  std::string_view(element.attribute("r").as_string()) == "y", image, true);
         (*renderData_)[drawableKey(entry.name.asset, entry.name.label, entry.name.frame)] = entry.drawable;
         if (first || entry.name.asset != previousAsset) {
             (*renderData_)[entry.name.asset] = entry.drawable;
@@ -156,11 +163,12 @@ void AssetManager::makeCustomDataFromSpritesheet(std::string_view imageBytes,
 void AssetManager::makeCustomDataFromTileset(const std::string& asset, std::string_view imageBytes,
                                              int tileSize) {
     if (tileSize <= 0) throw std::runtime_error("tileset \"" + asset + "\": the tile size must be above 0");
-    const auto image = decodePng(imageBytes);
-    const auto texture = makeTexture(*image, false);
-    const int columns = image->width / tileSize;
+    const Image image = decodeSheet(imageBytes);
+    const auto texture = makeTexture(image, false);
+    const auto sheet = sheetOf(imageBytes, image);
+    const int columns = image.width / tileSize;
     // A sheet taller or shorter than wide keeps the tiles it really holds.
-    const int rows = image->height / tileSize;
+    const int rows = image.height / tileSize;
 
     auto controller = std::make_shared<objects::AnimController>();
     controller->asset = asset;
@@ -169,10 +177,10 @@ void AssetManager::makeCustomDataFromTileset(const std::string& asset, std::stri
     for (int n = 0; n < columns * rows; ++n) {
         auto d = std::make_shared<objects::RenderData>();
         d->asset = asset;
-        d->data = image;
+        d->data = sheet;
         d->texture = texture;
         fillEntry(*d, double(n % columns * tileSize), double(n / columns * tileSize), tileSize, tileSize,
-                  false, *image, false);
+                  false, image, false);
         (*renderData_)[drawableKey(asset, "idle", n)] = d;
         if (n == 0) {
             (*renderData_)[asset] = d;

@@ -1,5 +1,7 @@
 #include "platform/host/EmbeddedFiles.h"
 
+#include <cstdint>
+
 namespace platform::host {
 
 namespace {
@@ -24,6 +26,17 @@ std::vector<std::string> EmbeddedFiles::list(std::string_view prefix) {
     for (const auto& f : table())
         if (f.path.starts_with(prefix)) out.emplace_back(f.path);
     return out;
+}
+
+bool EmbeddedFiles::holds(std::string_view bytes) {
+    // Compared as addresses: pointers into different arrays have no order of their own.
+    const auto address = [](const char* p) { return reinterpret_cast<std::uintptr_t>(p); };
+    const std::uintptr_t begin = address(bytes.data()), end = begin + bytes.size();
+    for (const auto& f : table()) {
+        const std::uintptr_t fileBegin = address(f.bytes.data());
+        if (!f.bytes.empty() && begin >= fileBegin && end <= fileBegin + f.bytes.size()) return true;
+    }
+    return false;
 }
 
 }  // namespace platform::host

@@ -23,6 +23,8 @@ public:
     static std::optional<std::string_view> find(std::string_view path);
     // Paths that begin with the prefix, in table order.
     static std::vector<std::string> list(std::string_view prefix = {});
+    // Whether the bytes lie inside one file of the installed table.
+    static bool holds(std::string_view bytes);
 };
 
 }  // namespace platform::host

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/host/ErrorBoundary.h"
+#include "platform/host/ProcessMemory.h"
 
 namespace platform::host {
 
@@ -77,6 +78,7 @@ Host::Host(const HostOptions& options)
     : window_(createWindow(options), &SDL_DestroyWindow),
       glContext_(SDL_GL_CreateContext(window_.get()), &SDL_GL_DeleteContext),
       escapeIsBack_(options.escapeIsBack) {
+    mapLargeBlocksApart();
     if (!glContext_) fail("cannot create an OpenGL ES 2.0 context");
     if (SDL_GL_MakeCurrent(window_.get(), glContext_.get()) != 0) fail("cannot use the OpenGL ES context");
     // Frames are paced by the loop; a present must not wait for the display as well.

@@ -55,6 +55,22 @@ TEST_F(LoadingScreenTest, ShowsTheSplashOverThePictureWithItsBarAtTheProgress) {
     EXPECT_EQ(pixel(400 + 150, 420), filled);
 }
 
+TEST_F(LoadingScreenTest, AfterItsFirstFrameShowsWhatAWholeRepaintWouldShow) {
+    // One screen drawn at every step, so that it repaints only around its bar; a fresh one drawn once.
+    LoadingScreen screen(*assets, 1.2);
+    for (const auto& [built, total] : {std::pair{0, 5}, {2, 5}, {1, 5}, {5, 5}}) {
+        screen.setProgress(built, total);
+        context->clear(0.1f, 0.1f, 0.1f, 1);
+        screen.draw(*context);
+        const auto repainted = context->readPixels().rgba;
+        LoadingScreen fresh(*assets, 1.2);
+        fresh.setProgress(built, total);
+        context->clear(0.1f, 0.1f, 0.1f, 1);
+        fresh.draw(*context);
+        EXPECT_EQ(repainted, context->readPixels().rgba) << built << " of " << total;
+    }
+}
+
 TEST_F(LoadingScreenTest, IsScaledToTheStageAndGoesOnWithoutItsBar) {
     LoadingScreen screen(*assets, 1.5);
     utils::clips::Clip& splash = screen.splashScreen();

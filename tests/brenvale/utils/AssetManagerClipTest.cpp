@@ -5,6 +5,7 @@
 #include "AssetManagerTestFixture.h"
 #include "brenvale/utils/clips/Clip.h"
 #include "brenvale/utils/clips/ClipLibrary.h"
+#include "brenvale/utils/clips/ClipPainter.h"
 #include "platform/gpu/Texture.h"
 
 namespace brenvale::utils::testing {
@@ -57,6 +58,21 @@ TEST_F(ClipRasterTest, AClipWithoutLabelsGetsAControllerWithoutLabels) {
     EXPECT_TRUE(assets->findAnimController("still")->labels.empty());
 }
 
+TEST_F(ClipRasterTest, PaintedClipsShareOneDecodedSheetUntilItIsReleased) {
+    auto first = define("first", R"(<clip><picture key="dot"/></clip>)");
+    auto second = define("second", R"(<clip><picture key="wide"/></clip>)");
+    assets->makeCustomDataFromMC(*first, "first");
+    ASSERT_EQ(assets->sheetHold().size(), 1u);
+    const std::weak_ptr<const platform::gpu::Image> decoded = assets->sheetHold().front();
+    assets->makeCustomDataFromMC(*second, "second");
+    EXPECT_EQ(assets->sheetHold().size(), 1u);
+    EXPECT_EQ(assets->sheetHold().front(), decoded.lock());
+    assets->releaseSheets();
+    EXPECT_TRUE(decoded.expired());
+    // A drawn clip keeps its texture only.
+    EXPECT_FALSE(assets->findRenderData("first")->data);
+}
+
 TEST_F(ClipRasterTest, IdenticalFramesShareOneTexture) {
     auto clip = define("blink", R"(<clip frames="3"><label name="on" frame="1"/>
         <picture key="dot" on="1-2"/><picture key="wide" on="3"/></clip>)");
@@ -66,7 +82,6 @@ TEST_F(ClipRasterTest, IdenticalFramesShareOneTexture) {
     ASSERT_TRUE(f0 && f1 && f2);
     EXPECT_NE(f0, f1);
     EXPECT_EQ(f1->texture, f0->texture);
-    EXPECT_EQ(f1->data, f0->data);
     EXPECT_NE(f2->texture, f0->texture);
 
     auto again = define("particles", R"(<clip frames="2"><picture key="dot"/></clip>)");
@@ -200,19 +215,17 @@ TEST_F(GameClips, TheTitleBackgroundLoopsOverItsLabelAndCoversTheStage) {
 }
 
 TEST_F(GameClips, TheSoundButtonShowsEachStateOnItsChildMc) {
-    std::vector<std::shared_ptr<objects::RenderData>> faces;
+    std::vector<std::vector<std::uint8_t>> faces;
     for (int state = 0; state < 3; ++state) {
         auto clip = shared->getAsset("butSound");
         ASSERT_TRUE(clip->child("mc"));
         EXPECT_EQ(clip->child("mc")->totalFrames(), 3);
         clip->child("mc")->gotoAndStop(state + 1);
-        const std::string key = "butSoundstate" + std::to_string(state);
-        shared->makeCustomDataFromMC(*clip, key);
-        faces.push_back(shared->findRenderData(key));
+        faces.push_back(clips::paintClip(*clip, 80, 80).rgba);
     }
-    EXPECT_NE(faces[0]->data->rgba, faces[1]->data->rgba);
-    EXPECT_NE(faces[1]->data->rgba, faces[2]->data->rgba);
-    EXPECT_NE(faces[0]->data->rgba, faces[2]->data->rgba);
+    EXPECT_NE(faces[0], faces[1]);
+    EXPECT_NE(faces[1], faces[2]);
+    EXPECT_NE(faces[0], faces[2]);
 }
 
 TEST_F(GameClips, ALevelButtonTakesItsCaptionAndRating) {
@@ -225,11 +238,9 @@ TEST_F(GameClips, ALevelButtonTakesItsCaptionAndRating) {
     EXPECT_EQ(clip->child("rating")->totalFrames(), 5);
     caption->text = "12";
     clip->child("rating")->gotoAndStop(3);
-    shared->makeCustomDataFromMC(*clip, "buttonMain12");
+    const auto twelve = clips::paintClip(*clip, 200, 120).rgba;
     caption->text = "7";
-    shared->makeCustomDataFromMC(*clip, "buttonMain7");
-    EXPECT_NE(shared->findRenderData("buttonMain12")->data->rgba,
-              shared->findRenderData("buttonMain7")->data->rgba);
+    EXPECT_NE(clips::paintClip(*clip, 200, 120).rgba, twelve);
 }
 
 }  // namespace

@@ -97,7 +97,16 @@ TEST_F(AssetManagerTest, AnEntryKeepsItsTrimOffsetCornersAndSharedTexture) {
     EXPECT_EQ(d->uvs, uvs);
     EXPECT_EQ(d->fragConsts, (std::array<float, 4>{1, 1, 1, 0}));
     EXPECT_EQ(d->texture, assets->findRenderData("p#idle#1")->texture);
-    EXPECT_EQ(d->data->width, 64);
+    EXPECT_EQ(d->data->width(), 64);
+}
+
+TEST_F(AssetManagerTest, ARegisteredSheetKeepsNoDecodedPixels) {
+    assets->makeCustomDataFromSpritesheet(opaquePng(64, 32), descriptor(entry("p/idle_0000")));
+    const auto d = assets->findRenderData("p#idle#0");
+    ASSERT_TRUE(d && d->data);
+    const std::weak_ptr<const platform::gpu::Image> pixels = d->data->pixels();
+    EXPECT_TRUE(pixels.expired());
+    EXPECT_EQ(d->data->pixels()->width, 64);
 }
 
 TEST_F(AssetManagerTest, ATurnedEntryShowsItsTurnedSize) {
@@ -160,8 +169,8 @@ TEST_P(GameAtlases, EveryEntryLiesInsideItsPage) {
         const double h = d->turned ? d->rect.width : d->rect.height;
         EXPECT_GE(d->rect.x, 0) << key;
         EXPECT_GE(d->rect.y, 0) << key;
-        EXPECT_LE(d->rect.x + w, d->data->width) << key;
-        EXPECT_LE(d->rect.y + h, d->data->height) << key;
+        EXPECT_LE(d->rect.x + w, d->data->width()) << key;
+        EXPECT_LE(d->rect.y + h, d->data->height()) << key;
         EXPECT_GT(w * h, 0) << key;
         ++entries;
     }

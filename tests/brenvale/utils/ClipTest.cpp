@@ -18,7 +18,7 @@ class ClipTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto red = std::make_shared<RenderData>();
-        red->data = std::make_shared<platform::gpu::Image>(utils::testing::picture(4, 2, [](int, int) {
+        red->data = std::make_shared<const objects::SheetPixels>(utils::testing::picture(4, 2, [](int, int) {
             return std::array<std::uint8_t, 4>{255, 0, 0, 255};
         }));
         red->rect = {0, 0, 4, 2};
@@ -168,9 +168,10 @@ TEST_F(ClipTest, PicturesAreCopiedExactlyAtWholePixels) {
 TEST_F(ClipTest, ATurnedPictureShowsItsAtlasRectangleTurnedBack) {
     // Stored turned a quarter clockwise: the atlas holds 2 × 3 pixels, the picture shows 3 × 2.
     auto turned = std::make_shared<RenderData>();
-    turned->data = std::make_shared<platform::gpu::Image>(utils::testing::picture(2, 3, [](int x, int y) {
-        return std::array<std::uint8_t, 4>{std::uint8_t(x * 100), std::uint8_t(y * 100), 0, 255};
-    }));
+    turned->data =
+        std::make_shared<const objects::SheetPixels>(utils::testing::picture(2, 3, [](int x, int y) {
+            return std::array<std::uint8_t, 4>{std::uint8_t(x * 100), std::uint8_t(y * 100), 0, 255};
+        }));
     turned->rect = {0, 0, 3, 2};
     turned->turned = true;
     drawables["turned"] = turned;
@@ -191,6 +192,31 @@ TEST_F(ClipTest, AlphaAndChildScaleApplyWhenDrawing) {
     EXPECT_NEAR(image.pixel(1, 0)[3], 128, 1);
     EXPECT_EQ(image.pixel(8, 2)[3], 255);
     EXPECT_EQ(image.pixel(3, 3)[3], 0);
+}
+
+TEST_F(ClipTest, AnAreaShowsPixelForPixelWhatTheWholePictureShowsThere) {
+    auto clip = make(R"(<clip><picture key="red" x="2.3" y="1.6" alpha="0.7"/>
+        <child name="big" x="5.2" y="2" scale="1.7"><picture key="red" x="1" y="0.4"/></child></clip>)");
+    const Placement placement{1.3, 0.9, 0.25, -0.4};
+    const auto whole = paintClip(*clip, 14, 6, placement);
+    for (const platform::gpu::Rect area : {platform::gpu::Rect{0, 0, 14, 6},
+                                           {3, 1, 5, 4},
+                                           {9, 2, 5, 4},
+                                           {12, 4, 4, 4},
+                                           {-2, -1, 4, 3},
+                                           {6, 3, 0, 0}}) {
+        const auto part = paintClipArea(*clip, area, placement);
+        ASSERT_EQ(part.width, area.width);
+        ASSERT_EQ(part.height, area.height);
+        for (int y = 0; y < area.height; ++y)
+            for (int x = 0; x < area.width; ++x) {
+                const int wx = area.x + x, wy = area.y + y;
+                const bool inside = wx >= 0 && wy >= 0 && wx < whole.width && wy < whole.height;
+                for (int c = 0; c < 4; ++c)
+                    EXPECT_EQ(part.pixel(x, y)[c], inside ? whole.pixel(wx, wy)[c] : 0)
+                        << "area at " << area.x << "," << area.y << ", pixel " << wx << "," << wy;
+            }
+    }
 }
 
 class ClipTextTest : public utils::testing::AssetManagerTest {};

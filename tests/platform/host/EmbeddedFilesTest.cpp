@@ -1,5 +1,7 @@
 #include "platform/host/EmbeddedFiles.h"
 
+#include "platform/host/KeptBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,6 +9,7 @@
 
 using platform::host::EmbeddedFile;
 using platform::host::EmbeddedFiles;
+using platform::host::KeptBytes;
 
 TEST(EmbeddedFiles, FindsFilesByRelativePath) {
     static const EmbeddedFile table[] = {{"config/a.xml", "<a/>"},
@@ -27,4 +30,20 @@ TEST(EmbeddedFiles, TheBuildEmbedsEveryFileOfConfigAndDataByteForByte) {
         disk << in.rdbuf();
         EXPECT_EQ(*EmbeddedFiles::find(path), disk.str()) << path;
     }
+}
+
+TEST(EmbeddedFiles, BytesInsideAnEmbeddedFileAreKeptAsAViewAndAnyOthersCopied) {
+    static const EmbeddedFile table[] = {{"data/a.png", "abcdef"}};
+    EmbeddedFiles::install(table);
+    const std::string_view file = *EmbeddedFiles::find("data/a.png");
+    EXPECT_TRUE(EmbeddedFiles::holds(file));
+    EXPECT_TRUE(EmbeddedFiles::holds(file.substr(2, 3)));
+    EXPECT_FALSE(EmbeddedFiles::holds(std::string_view(file.data(), file.size() + 1)));
+    EXPECT_EQ(KeptBytes(file).view().data(), file.data());
+
+    std::string own = "abcdef";
+    EXPECT_FALSE(EmbeddedFiles::holds(own));
+    const KeptBytes kept(own);
+    own = "xxxxxx";
+    EXPECT_EQ(kept.view(), "abcdef");
 }

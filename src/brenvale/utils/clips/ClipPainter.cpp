@@ -28,20 +28,22 @@ struct Premultiplied {
     float r = 0, g = 0, b = 0, a = 0;
 };
 
-// Premultiplied float pixels, so that blending many layers loses nothing to rounding.
+// Premultiplied float pixels of one area of the image, so that blending many layers loses nothing
+// to rounding. Each pixel is worked out from image coordinates alone, so an area shows exactly
+// what the whole image shows there.
 class Canvas {
 public:
-    Canvas(int width, int height)
-        : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height) {}
+    explicit Canvas(const platform::gpu::Rect& area)
+        : area_(area), pixels_(static_cast<size_t>(area.width) * area.height) {}
 
     // Draws the source's display picture into the rectangle (image pixels).
     void blit(const Source& source, const Rectangle& to, double alpha) {
         const int displayWidth = source.displayWidth(), displayHeight = source.displayHeight();
         if (to.width <= 0 || to.height <= 0 || displayWidth <= 0 || displayHeight <= 0 || alpha <= 0) return;
-        const int left = std::max(0, static_cast<int>(std::floor(to.x)));
-        const int top = std::max(0, static_cast<int>(std::floor(to.y)));
-        const int right = std::min(width_, static_cast<int>(std::ceil(to.x + to.width)));
-        const int bottom = std::min(height_, static_cast<int>(std::ceil(to.y + to.height)));
+        const int left = std::max(area_.x, static_cast<int>(std::floor(to.x)));
+        const int top = std::max(area_.y, static_cast<int>(std::floor(to.y)));
+        const int right = std::min(area_.x + area_.width, static_cast<int>(std::ceil(to.x + to.width)));
+        const int bottom = std::min(area_.y + area_.height, static_cast<int>(std::ceil(to.y + to.height)));
         const double stepU = displayWidth / to.width, stepV = displayHeight / to.height;
         const float a = static_cast<float>(std::min(alpha, 1.0));
         for (int py = top; py < bottom; ++py) {
@@ -50,7 +52,7 @@ public:
                 const double u = (px + 0.5 - to.x) * stepU - 0.5;
                 const Premultiplied s = sample(source, u, v);
                 if (s.a <= 0) continue;
-                Premultiplied& d = pixels_[static_cast<size_t>(py) * width_ + px];
+                Premultiplied& d = pixels_[static_cast<size_t>(py - area_.y) * area_.width + (px - area_.x)];
                 const float keep = 1 - s.a * a;
                 d.r = s.r * a + d.r * keep;
                 d.g = s.g * a + d.g * keep;
@@ -61,7 +63,8 @@ public:
     }
 
     platform::gpu::Image straight() const {
-        platform::gpu::Image image{width_, height_, std::vector<std::uint8_t>(pixels_.size() * 4, 0)};
+        platform::gpu::Image image{area_.width, area_.height,
+                                   std::vector<std::uint8_t>(pixels_.size() * 4, 0)};
         for (size_t i = 0; i < pixels_.size(); ++i) {
             const Premultiplied& p = pixels_[i];
             const float a = std::clamp(p.a, 0.0f, 1.0f);
@@ -103,7 +106,7 @@ private:
                 mix(p00.b, p10.b, p01.b, p11.b), mix(p00.a, p10.a, p01.a, p11.a)};
     }
 
-    int width_, height_;
+    platform::gpu::Rect area_;
     std::vector<Premultiplied> pixels_;
 };
 
@@ -113,15 +116,30 @@ Rectangle place(const Placement& t, const Rectangle& r) {
 
 }  // namespace
 
-platform::gpu::Image paintClip(Clip& clip, int width, int height, const Placement& placement) {
-    Canvas canvas(std::max(width, 0), std::max(height, 0));
+platform::gpu::Image paintClip(Clip& clip, int width, int height, const Placement& placement,
+                               objects::SheetHold* hold) {
+    return paintClipArea(clip, {0, 0, std::max(width, 0), std::max(height, 0)}, placement, hold);
+}
+
+platform::gpu::Image paintClipArea(Clip& clip, const platform::gpu::Rect& area, const Placement& placement,
+                                   objects::SheetHold* hold) {
+    Canvas canvas({area.x, area.y, std::max(area.width, 0), std::max(area.height, 0)});
     std::vector<Placement> stack{placement};
+    objects::SheetHold ownHold;
+    objects::SheetHold& held = hold ? *hold : ownHold;
+    // While held, a sheet hands out the same pixels again without decoding.
+    const auto pixelsOf = [&](const objects::SheetPixels& sheet) -> const platform::gpu::Image& {
+        objects::SheetPixels::Pixels pixels = sheet.pixels();
+        if (std::find(held.begin(), held.end(), pixels) == held.end()) held.push_back(pixels);
+        return *pixels;
+    };
 
     Clip::Visitor draw;
     draw.picture = [&](const Clip::Picture& p) {
         const objects::RenderData& d = *p.drawable;
         if (!d.data) return;
-        Source source{d.data->rgba.data(), d.data->width, d.data->height};
+        const platform::gpu::Image& pixels = pixelsOf(*d.data);
+        Source source{pixels.rgba.data(), pixels.width, pixels.height};
         source.entryX = static_cast<int>(d.rect.x);
         source.entryY = static_cast<int>(d.rect.y);
         source.turned = d.turned;
