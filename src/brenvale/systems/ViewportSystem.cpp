@@ -54,7 +54,8 @@ void ViewportSystem::update(double time) {
 void ViewportSystem::instantiateViewport(Viewport& viewport) {
     if (viewport.instantiated()) return;
     const RenderSettings settings = RenderSettings::current();
-    auto& m = viewport.matrices().emplace();
+    // Built first and moved in: clang cannot default-construct the nested struct inside std::optional.
+    auto& m = viewport.matrices().emplace(Viewport::Matrices{});
     m.mtxProj[0] = static_cast<float>(2 / settings.realWidth * settings.viewScale);
     m.mtxProj[5] = static_cast<float>(-2 / settings.realHeight * settings.viewScale);
     m.mtxProj[10] = static_cast<float>(1 / (zFar - zNear));
