@@ -48,7 +48,8 @@ constexpr double kFrameRate = 30;
 constexpr size_t kRemovalSlots = 2000;
 }  // namespace
 
-BrenApp::BrenApp(platform::host::Host& host, std::string savesFile) : savesFile_(std::move(savesFile)) {
+BrenApp::BrenApp(platform::host::Host& host, std::string savesFile, std::optional<platform::host::Size> stage)
+    : savesFile_(std::move(savesFile)), stage_(stage) {
     registerEngineClasses();
     instance = this;
     container = &host;
@@ -105,7 +106,7 @@ void BrenApp::init(Callback callback) {
     container->activateSignal.add(this, [] { keyPoll->clearAll(); });
     container->deactivateSignal.add(this, [] { keyPoll->clearAll(); });
 
-    const auto size = container->drawableSize();
+    const auto size = stage_ ? *stage_ : container->drawableSize();
     config = std::make_shared<utils::GameConfig>(
         size.width, size.height, [this] { configInitedHandler(); }, savesFile_, &xmls);
     assetManager = std::make_shared<utils::AssetManager>();

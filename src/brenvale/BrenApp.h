@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/ecs/Engine.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/Signal.h"
+#include "platform/host/Size.h"
 #include "platform/tween/Tweener.h"
 
 namespace platform::host {
@@ -61,7 +63,10 @@ public:
 
     // Registers the engine's exclusions, value codecs and components. Starts nothing.
     // savesFile: the database of the saves; empty for the per-user data folder.
-    explicit BrenApp(platform::host::Host& container, std::string savesFile = {});
+    // stage: the part of the window the picture is fitted into, from its top-left corner; the whole
+    // window when none (the editor's window also holds its panels beside the stage).
+    explicit BrenApp(platform::host::Host& container, std::string savesFile = {},
+                     std::optional<platform::host::Size> stage = {});
     virtual ~BrenApp();
     BrenApp(const BrenApp&) = delete;
     BrenApp& operator=(const BrenApp&) = delete;
@@ -116,6 +121,7 @@ private:
     void loadDocument(const pugi::xml_document* doc, bool setCurrent);
 
     std::string savesFile_;
+    std::optional<platform::host::Size> stage_;
     bool loading_ = false;
     // Shown while the prefabs are built.
     std::unique_ptr<LoadingScreen> loadingScreen_;

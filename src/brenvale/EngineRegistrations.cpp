@@ -8,6 +8,7 @@
 #include "brenvale/components/ColliderPolygon.h"
 #include "brenvale/components/Collisions.h"
 #include "brenvale/components/DynamicText.h"
+#include "brenvale/components/EditorPanel.h"
 #include "brenvale/components/EditorProperties.h"
 #include "brenvale/components/InputHandler.h"
 #include "brenvale/components/Prefab.h"
@@ -17,6 +18,7 @@
 #include "brenvale/components/TileMap.h"
 #include "brenvale/components/Transform.h"
 #include "brenvale/components/Viewport.h"
+#include "brenvale/components/ViewportControls.h"
 #include "brenvale/objects/AnimController.h"
 #include "brenvale/objects/AnimControllerState.h"
 #include "brenvale/objects/CollisionGroup.h"
@@ -97,10 +99,13 @@ void registerEngineClasses() {
                                  &o::CullingMethod::staticClass(),   &o::PhysicsBodyType::staticClass(),
                                  &o::PointsArray::staticClass(),     &o::FontData::staticClass(),
                                  &o::TextHandler::staticClass(),     &o::TextAlign::staticClass(),
-                                 &o::TileMapData::staticClass()})
+                                 &o::TileMapData::staticClass(),     &c::EditorPanel::staticClass(),
+                                 &c::ViewportControls::staticClass()})
         ClassTable::add(*cls);
 
     DataOperations::excludeComponent(c::InputHandler::staticClass());
+    DataOperations::excludeComponent(c::EditorPanel::staticClass());
+    DataOperations::excludeComponent(c::ViewportControls::staticClass());
 
     addCodec<ve::BooleanValueEditor>("Boolean");
     addCodec<ve::NumberValueEditor>("Number");

@@ -17,8 +17,9 @@ namespace game {
 
 using brenvale::BrenApp;
 
-App::App(platform::host::Host& container, std::string savesFile, std::optional<Start> start)
-    : BrenApp(container, std::move(savesFile)), start_(std::move(start)) {
+App::App(platform::host::Host& container, std::string savesFile, std::optional<Start> start,
+         std::optional<platform::host::Size> stage)
+    : BrenApp(container, std::move(savesFile), stage), start_(std::move(start)) {
     registerGameClasses();
     init([this] { onInit(); });
 }

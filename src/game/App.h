@@ -22,8 +22,9 @@ public:
     };
 
     // start: the state and scene entered instead of the configuration's start record.
-    explicit App(platform::host::Host& container, std::string savesFile = {},
-                 std::optional<Start> start = {});
+    // stage: as BrenApp's.
+    explicit App(platform::host::Host& container, std::string savesFile = {}, std::optional<Start> start = {},
+                 std::optional<platform::host::Size> stage = {});
 
     // The running application; every script reaches the game's services here.
     static App& current() { return static_cast<App&>(*instance); }

@@ -81,6 +81,7 @@
 #include "game/systems/custom/KillOnTimerSystem.h"
 #include "game/systems/custom/MagnetSystem.h"
 #include "game/systems/custom/ParticleEmitterSystem.h"
+#include "game/systems/custom/PathFollowerEditingSystem.h"
 #include "game/systems/custom/PathFollowerSystem.h"
 #include "game/systems/custom/PrefabSwitcherSystem.h"
 #include "game/systems/custom/SpringHeadSystem.h"
@@ -207,7 +208,8 @@ void registerGameClasses() {
     DataOperations::addComponent("components::Exploder", c::Exploder::staticClass(),
                                  systemOf<s::custom::ExploderSystem>());
     DataOperations::addComponent("components::PathFollower", c::PathFollower::staticClass(),
-                                 systemOf<s::custom::PathFollowerSystem>());
+                                 systemOf<s::custom::PathFollowerSystem>(),
+                                 systemOf<s::custom::PathFollowerEditingSystem>());
     DataOperations::addComponent("components::Switcher", c::Switcher::staticClass(),
                                  systemOf<s::custom::SwitcherSystem>());
     DataOperations::addComponent("components::ConstantMover", c::ConstantMover::staticClass(),

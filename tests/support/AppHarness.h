@@ -15,7 +15,8 @@ namespace support {
 
 // A running application on a headless host, its saves in a folder of its own, past its loading
 // frames (the start callback has run). App is a BrenApp made as App(host, savesFile, args...) that
-// tells, through started(), that its start callback has run.
+// tells, through started(), that its start callback has run. An App with a static hostOptions()
+// gets a host made with them.
 //
 //   struct MyTest : ::testing::Test {
 //       support::AppHarness<game::App> harness;
@@ -26,7 +27,10 @@ public:
     template <class... Args>
     explicit AppHarness(Args&&... args) {
         platform::host::EmbeddedFiles::install(embeddedGameFiles());
-        host = headlessHost();
+        if constexpr (requires { App::hostOptions(); })
+            host = headlessHost(App::hostOptions());
+        else
+            host = headlessHost();
         app = std::make_unique<App>(*host, (folder / "saves.db").string(), std::forward<Args>(args)...);
         for (int i = 0; i < 1000 && !app->started(); ++i) host->runFrames(1);
         EXPECT_TRUE(app->started()) << "the application never finished loading";

@@ -204,6 +204,20 @@ PrefabManager::EntityPtr PrefabManager::clone(const std::string& name) const {
     return copy(*templ);
 }
 
+void PrefabManager::invalidate(Entity& entity) const {
+    const auto prefab = entity.get<Prefab>();
+    if (!prefab) return;
+    const EntityPtr templ = templateOf(prefab->name);
+    if (!templ) return;
+    for (const auto& c : templ->components()) {
+        const ClassInfo& cls = c->classInfo();
+        if (&cls != &Prefab::staticClass() && !entity.has(cls)) {
+            entity.remove<Prefab>();
+            return;
+        }
+    }
+}
+
 PrefabManager::EntityPtr PrefabManager::getPrefabOnStage(const std::string& name) const {
     if (!BrenApp::engine) return nullptr;
     for (const auto& node : *BrenApp::engine->getNodeList<node::PrefabNode>())

@@ -67,6 +67,9 @@ public:
     EntityPtr copy(const platform::ecs::Entity& entity) const;
     // copy of the named template; throws std::out_of_range for a name without template.
     EntityPtr clone(const std::string& name) const;
+    // Drops the entity's Prefab when the entity lacks a component class of its template: the
+    // entity then counts as a plain one. Extra components keep it an instance.
+    void invalidate(platform::ecs::Entity& entity) const;
     // The first entity in the engine whose Prefab has that name, or nullptr.
     EntityPtr getPrefabOnStage(const std::string& name) const;
 

@@ -1,8 +1,7 @@
 #include "brenvale/utils/XMLOperations.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <iostream>
+#include <sstream>
 
 namespace brenvale::utils {
 
@@ -11,7 +10,10 @@ using platform::reflect::Value;
 namespace {
 
 struct State {
-    std::string documentRoot = ".";
+    platform::host::DocumentFolder folder{"data"};
+    bool saving = false;
+    XMLOperations::Picker picker;
+    platform::ecs::Signal<std::string> saved;
     // The completions a save facility or a picker would call once the user is done.
     XMLOperations::OnSaved pendingSaveDone;
     XMLOperations::OnCancel pendingSaveCancel;
@@ -22,12 +24,6 @@ struct State {
 State& state() {
     static State s;
     return s;
-}
-
-// The name comes from the editor's user: it must name a file inside the data folder.
-bool isPlainFileName(const std::string& name) {
-    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name.find("..") == std::string::npos;
 }
 
 }  // namespace
@@ -90,38 +86,59 @@ bool XMLOperations::parse(std::string_view text, pugi::xml_document& doc) {
     return static_cast<bool>(result);
 }
 
-void XMLOperations::setDocumentRoot(std::string root) {
-    state().documentRoot = std::move(root);
+void XMLOperations::setDocumentFolder(std::filesystem::path folder) {
+    state().folder = platform::host::DocumentFolder(std::move(folder));
 }
 
-const std::string& XMLOperations::documentRoot() {
-    return state().documentRoot;
+const platform::host::DocumentFolder& XMLOperations::documentFolder() {
+    return state().folder;
 }
 
 void XMLOperations::loadXML(const std::string& fileName, const OnLoaded& onComplete) {
-    if (!isPlainFileName(fileName)) return;
-    const std::filesystem::path path = std::filesystem::path(documentRoot()) / "data" / fileName;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return;
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return;
+    const auto text = documentFolder().read(fileName);
+    if (!text) return;
     pugi::xml_document doc;
-    if (!parse(text, doc)) return;
+    if (!parse(*text, doc)) return;
     if (onComplete) onComplete(doc);
 }
 
 void XMLOperations::saveXML(const std::string& fileName, const pugi::xml_document& doc, OnSaved onDone,
                             OnCancel onCancel) {
     State& s = state();
-    s.pendingSaveDone = onDone ? std::move(onDone) : OnSaved([](const std::string&) {});
-    s.pendingSaveCancel = std::move(onCancel);
+    if (!s.saving) {
+        s.pendingSaveDone = onDone ? std::move(onDone) : OnSaved([](const std::string&) {});
+        s.pendingSaveCancel = std::move(onCancel);
+        return;
+    }
+    std::ostringstream text;
+    doc.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+    const std::string why = s.folder.write(fileName, text.str());
+    if (!why.empty()) {
+        std::cerr << "save: " << why << '\n';
+        if (onCancel) onCancel();
+        return;
+    }
+    s.saved.dispatch(fileName);
+    if (onDone) onDone(fileName);
+}
+
+void XMLOperations::setSaving(bool on) {
+    state().saving = on;
 }
 
 void XMLOperations::getXML(OnPicked onLoad, OnCancel onCancel) {
     State& s = state();
+    if (s.picker) return s.picker(std::move(onLoad), std::move(onCancel));
     s.pendingPick = std::move(onLoad);
     s.pendingPickCancel = std::move(onCancel);
+}
+
+void XMLOperations::setPicker(Picker picker) {
+    state().picker = std::move(picker);
+}
+
+platform::ecs::Signal<std::string>& XMLOperations::savedSignal() {
+    return state().saved;
 }
 
 }  // namespace brenvale::utils

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,8 @@
 
 #include <pugixml.hpp>
 
+#include "platform/ecs/Signal.h"
+#include "platform/host/DocumentFolder.h"
 #include "platform/reflect/Value.h"
 
 namespace brenvale::utils {
@@ -32,19 +35,26 @@ public:
     // Parses UTF-8 text into the document; false (and the document empty) when it does not parse.
     static bool parse(std::string_view text, pugi::xml_document& doc);
 
-    // The folder that holds "data/"; "." unless set.
-    static void setDocumentRoot(std::string root);
-    static const std::string& documentRoot();
-    // Reads "<documentRoot>/data/<fileName>" and calls onComplete with the parsed document.
-    // A file name that is empty or leaves the folder, a missing file and a text that does
-    // not parse call nothing and report nothing.
+    // The folder documents are read from, and written to once saving is on; "data" unless set.
+    static void setDocumentFolder(std::filesystem::path folder);
+    static const platform::host::DocumentFolder& documentFolder();
+    // Reads the named document of the folder and calls onComplete with it. A refused name, a
+    // missing file and a text that does not parse call nothing and report nothing.
     static void loadXML(const std::string& fileName, const OnLoaded& onComplete);
 
-    // Hands the document to the host's save facility, or the user's document picker.
-    // This build has neither: the callbacks are kept as pending and never called.
+    // The host's save facility: with saving on, the document is written to the folder and onDone
+    // is called with its name; a refused name or a failed write calls onCancel and says why on
+    // standard error. With saving off, as in the game, the callbacks are kept and never called.
     static void saveXML(const std::string& fileName, const pugi::xml_document& doc, OnSaved onDone,
                         OnCancel onCancel = {});
+    static void setSaving(bool on);
+    // The user's document picker. Without one the callbacks are kept and never called.
+    using Picker = std::function<void(OnPicked onLoad, OnCancel onCancel)>;
     static void getXML(OnPicked onLoad, OnCancel onCancel = {});
+    static void setPicker(Picker picker);
+
+    // Sent with the name of every document written.
+    static platform::ecs::Signal<std::string>& savedSignal();
 };
 
 }  // namespace brenvale::utils

@@ -10,14 +10,10 @@
 
 #include "platform/ecs/Signal.h"
 #include "platform/host/KeyCodes.h"
+#include "platform/host/Size.h"
 #include "platform/host/TouchSlots.h"
 
 namespace platform::host {
-
-struct Size {
-    int width = 0;
-    int height = 0;
-};
 
 enum class MouseButton { Main, Right, Middle };
 

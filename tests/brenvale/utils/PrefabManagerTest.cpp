@@ -214,5 +214,23 @@ TEST_F(PrefabPools, RemovalReturnsEntitiesToTheirPools) {
     EXPECT_EQ(other.numEntities(), 0u);
 }
 
+TEST_F(PrefabPools, AnInstanceLackingATemplateClassStopsBeingOne) {
+    const EntityPtr extra = takeIn("crate");
+    extra->add(std::make_shared<Label>());
+    prefabs().invalidate(*extra);
+    EXPECT_TRUE(extra->has<Prefab>());  // extra components keep it an instance
+
+    const EntityPtr lacking = takeIn("crate");
+    lacking->remove<Sprite>();
+    prefabs().invalidate(*lacking);
+    EXPECT_FALSE(lacking->has<Prefab>());
+
+    const EntityPtr unknown = takeIn("rock");
+    unknown->get<Prefab>()->name = "no such prefab";
+    unknown->remove<Sprite>();
+    prefabs().invalidate(*unknown);
+    EXPECT_TRUE(unknown->has<Prefab>());
+}
+
 }  // namespace
 }  // namespace scene_test

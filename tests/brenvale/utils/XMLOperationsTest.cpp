@@ -20,15 +20,15 @@ pugi::xml_document parsed(const std::string& text) {
     return doc;
 }
 
-// A data folder of its own, the document root pointing at it while the test runs.
+// A data folder of its own, the document folder while the test runs.
 class DataFolder {
 public:
     DataFolder() {
         std::filesystem::create_directories(root() / "data" / "sub");
-        previous_ = XMLOperations::documentRoot();
-        XMLOperations::setDocumentRoot(root().string());
+        previous_ = XMLOperations::documentFolder().root();
+        XMLOperations::setDocumentFolder(root() / "data");
     }
-    ~DataFolder() { XMLOperations::setDocumentRoot(previous_); }
+    ~DataFolder() { XMLOperations::setDocumentFolder(previous_); }
     void write(const std::string& name, const std::string& text) const {
         std::ofstream(root() / "data" / name, std::ios::binary) << text;
     }
@@ -36,7 +36,7 @@ public:
 
 private:
     support::TempFolder folder_{"xmlops"};
-    std::string previous_;
+    std::filesystem::path previous_;
 };
 
 }  // namespace

@@ -1,0 +1,122 @@
+#include "editor/EditorApp.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "brenvale/BrenApp.h"
+#include "brenvale/components/Transform.h"
+#include "brenvale/components/ViewportControls.h"
+#include "brenvale/systems/EditorSystem.h"
+#include "brenvale/systems/ViewportControlsSystem.h"
+#include "brenvale/utils/GameConfig.h"
+#include "brenvale/utils/XMLOperations.h"
+#include "editor/EmbeddedOverlay.h"
+#include "game/components/PathFollower.h"
+#include "game/systems/custom/PathFollowerEditingSystem.h"
+#include "platform/gpu/VectorLayer.h"
+#include "platform/host/EmbeddedFiles.h"
+#include "support/AppHarness.h"
+
+namespace {
+
+using brenvale::BrenApp;
+using brenvale::components::Transform;
+using game::systems::custom::PathFollowerEditingSystem;
+using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
+
+class EditorAppTest : public ::testing::Test {
+protected:
+    Transform& camera() {
+        for (const auto& e : BrenApp::engine->entities())
+            if (e && e->has<brenvale::components::ViewportControls>()) return *e->get<Transform>();
+        throw std::logic_error("no editor camera");
+    }
+    EntityPtr follower(const std::string& waypoints, bool loop) {
+        const std::string text =
+            "<level><entity><component cclass=\"brenvale.components::Transform\" x=\"5\" y=\"5\"/>"
+            "<component cclass=\"brenvale.components::SpriteRenderer\"/>"
+            "<component cclass=\"components::PathFollower\" bLoop=\"" +
+            std::string(loop ? "true" : "false") + "\" waypoints=\"" + waypoints +
+            "\"/><component cclass=\"brenvale.components::EditorProperties\" id=\"f\"/></entity></level>";
+        pugi::xml_document doc;
+        EXPECT_TRUE(brenvale::utils::XMLOperations::parse(text, doc));
+        harness.app->loadSceneFile(doc);
+        return BrenApp::engine->entities().back();
+    }
+    const platform::gpu::VectorLayer& paths() {
+        return *BrenApp::engine->getSystem<PathFollowerEditingSystem>()->layer();
+    }
+
+    support::AppHarness<editor::EditorApp> harness;
+};
+
+TEST_F(EditorAppTest, TheEditorStateAddsTheEditorsSystemsOnAStageBesideThePanels) {
+    EXPECT_EQ(harness.app->state(), "editor");
+    EXPECT_TRUE(BrenApp::engine->getSystem<brenvale::systems::EditorSystem>());
+    EXPECT_TRUE(BrenApp::engine->getSystem<brenvale::systems::ViewportControlsSystem>());
+    EXPECT_TRUE(BrenApp::engine->getSystem<PathFollowerEditingSystem>());
+    EXPECT_EQ(harness.host->drawableSize().width, editor::EditorApp::windowWidth);
+    EXPECT_EQ(BrenApp::config->viewScale, 1);
+    EXPECT_EQ(BrenApp::config->realWidth, 800);
+    EXPECT_EQ(BrenApp::config->stageOffsetX, 0);
+    EXPECT_EQ(BrenApp::config->gameConfig->get("width").toNumber(), 800);
+
+    harness.app->changeState("menu");
+    EXPECT_FALSE(BrenApp::engine->getSystem<brenvale::systems::EditorSystem>());
+    EXPECT_FALSE(BrenApp::engine->getSystem<PathFollowerEditingSystem>());
+}
+
+TEST_F(EditorAppTest, PathsAreDrawnRelativeToTheCameraAndALoopClosesInBlue) {
+    follower("[100,50,0, 300,50,0]", true);
+    harness.frames(1);
+    ASSERT_EQ(paths().lines().size(), 2u);
+    const auto& green = paths().lines()[0];
+    EXPECT_EQ(green.from.x, 100);
+    EXPECT_EQ(green.to.x, 300);
+    EXPECT_EQ(green.width, 2);
+    EXPECT_FLOAT_EQ(green.colour.g, 1);
+    EXPECT_FLOAT_EQ(green.colour.a, 0.7f);
+    const auto& blue = paths().lines()[1];
+    EXPECT_EQ(blue.to.x, 100);
+    EXPECT_FLOAT_EQ(blue.colour.b, 1);
+    EXPECT_FLOAT_EQ(blue.colour.a, 0.5f);
+
+    camera().x = 100;
+    harness.frames(1);
+    EXPECT_EQ(paths().lines()[0].from.x, 0);
+    EXPECT_EQ(paths().lines()[0].to.x, 200);
+}
+
+TEST_F(EditorAppTest, ASingleWaypointDrawsNothingAndTheMoveRequestPlacesTheEntity) {
+    const EntityPtr f = follower("[100,50,0]", true);
+    harness.frames(1);
+    EXPECT_TRUE(paths().lines().empty());
+    auto& waypoints = *f->get<game::components::PathFollower>()->waypoints;
+    EXPECT_EQ(waypoints.entity.lock(), f);
+    platform::reflect::Value pose = platform::reflect::Value::newRecord();
+    pose.record().set("x", 40.0);
+    pose.record().set("y", 60.0);
+    pose.record().set("rotation", 0.5);
+    waypoints.moveSignal.dispatch(f, pose);
+    EXPECT_EQ(f->get<Transform>()->x, 40);
+    EXPECT_EQ(f->get<Transform>()->y, 60);
+    EXPECT_EQ(f->get<Transform>()->rotation, 0.5);
+}
+
+TEST(EmbeddedOverlay, TheFoldersDocumentsStandInForTheEmbeddedOnes) {
+    const support::TempFolder temp{"overlay"};
+    const platform::host::DocumentFolder folder(temp.path());
+    const platform::host::EmbeddedFile embedded[] = {{"config/prefabs.xml", "<prefabs/>"},
+                                                     {"config/physMaterials.xml", "<materials/>"}};
+    editor::EmbeddedOverlay overlay(embedded);
+    overlay.install(folder);
+    EXPECT_EQ(platform::host::EmbeddedFiles::find("config/prefabs.xml"), "<prefabs/>");
+    ASSERT_EQ(folder.write("config/prefabs.xml", "<prefabs><prefab/></prefabs>"), "");
+    overlay.install(folder);
+    EXPECT_EQ(platform::host::EmbeddedFiles::find("config/prefabs.xml"), "<prefabs><prefab/></prefabs>");
+    EXPECT_EQ(platform::host::EmbeddedFiles::find("config/physMaterials.xml"), "<materials/>");
+    platform::host::EmbeddedFiles::install(embeddedGameFiles());
+}
+
+}  // namespace
