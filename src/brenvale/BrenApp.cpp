@@ -201,6 +201,22 @@ void BrenApp::loadSceneFile(const pugi::xml_document& scene, bool setCurrent) {
     loadDocument(&scene, setCurrent);
 }
 
+void BrenApp::loadSceneFile(std::shared_ptr<pugi::xml_document> scene) {
+    if (!scene) return;
+    keptScene_ = std::move(scene);
+    const auto doc = keptScene_;  // a script may load another meanwhile
+    loadSceneFile(*doc);
+}
+
+void BrenApp::reloadResources(std::shared_ptr<pugi::xml_document> scene, std::string sceneName) {
+    clear();
+    updateResources([this, scene = std::move(scene), sceneName = std::move(sceneName)] {
+        changeState("editor");
+        loadSceneFile(scene);
+        config->curXMLfile = sceneName;
+    });
+}
+
 void BrenApp::loadDocument(const pugi::xml_document* doc, bool setCurrent) {
     DataOperations::XMLtoEngine(
         doc, *engine, *prefabManager, *assetManager, setCurrent,

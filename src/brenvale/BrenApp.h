@@ -84,6 +84,11 @@ public:
     // scene: a registered name, or a parsed document.
     void loadSceneFile(const std::string& scene, bool setCurrent = true);
     void loadSceneFile(const pugi::xml_document& scene, bool setCurrent = true);
+    // The document is kept as the current scene document while it is the last one loaded.
+    void loadSceneFile(std::shared_ptr<pugi::xml_document> scene);
+    // The editor's reload: clears the engine, builds every resource anew, then changes to the state
+    // "editor" and loads the scene again under its name.
+    void reloadResources(std::shared_ptr<pugi::xml_document> scene, std::string sceneName);
     void collectEntity(const EntityPtr& entity);
 
     // Calls onAdded for every node already in the engine's list of N, then for every node
@@ -121,6 +126,7 @@ private:
     void loadDocument(const pugi::xml_document* doc, bool setCurrent);
 
     std::string savesFile_;
+    std::shared_ptr<pugi::xml_document> keptScene_;
     std::optional<platform::host::Size> stage_;
     bool loading_ = false;
     // Shown while the prefabs are built.

@@ -30,17 +30,6 @@ namespace {
 constexpr double kGridStageWidth = 800;
 constexpr double kGridStageHeight = 500;
 
-// The scene document the editor last loaded: the configuration's current document points at it.
-Document& loadedDocument() {
-    static Document document;
-    return document;
-}
-
-void loadDocument(Document document) {
-    loadedDocument() = std::move(document);
-    BrenApp::instance->loadSceneFile(*loadedDocument());
-}
-
 // The editor system of the state the application is in now, if it has one.
 void refreshTitle() {
     if (BrenApp::engine)
@@ -267,17 +256,9 @@ void EditorSystem::updateEntityHandler() {
 }
 
 void EditorSystem::updateResourcesHandler() {
-    Document document = DataOperations::engineToXML(*engine_, *prefabManager_);
-    const std::string name = config_->curXMLfile;
-    BrenApp* const app = BrenApp::instance;
-    app->clear();
-    // This system has left the engine; the continuation reaches the new one.
-    app->updateResources([app, document, name] {
-        app->changeState("editor");
-        loadDocument(document);
-        BrenApp::config->curXMLfile = name;
-        refreshTitle();
-    });
+    // This system leaves the engine at once; the new one takes the title when it joins.
+    BrenApp::instance->reloadResources(DataOperations::engineToXML(*engine_, *prefabManager_),
+                                       config_->curXMLfile);
 }
 
 void EditorSystem::clearHandler() {
@@ -307,7 +288,7 @@ void EditorSystem::loadHandler() {
         atUpdateEnd([document, fileName] {
             BrenApp::instance->changeState("editor");
             BrenApp::config->curXMLfile = withoutExtension(fileName);
-            loadDocument(document);
+            BrenApp::instance->loadSceneFile(document);
             refreshTitle();
         });
     });
@@ -317,7 +298,7 @@ void EditorSystem::testHandler() {
     atUpdateEnd([] {
         Document document = DataOperations::engineToXML(*BrenApp::engine, *BrenApp::prefabManager);
         BrenApp::instance->changeState(testState(BrenApp::config->curXMLfile));
-        loadDocument(std::move(document));
+        BrenApp::instance->loadSceneFile(std::move(document));
     });
 }
 

@@ -67,6 +67,19 @@ public:
     EntityPtr copy(const platform::ecs::Entity& entity) const;
     // copy of the named template; throws std::out_of_range for a name without template.
     EntityPtr clone(const std::string& name) const;
+    // ---- Editing (PrefabEditing.cpp) ----
+    // The prefab document of every template: prefabs by name, in each the Prefab element first,
+    // then the other components by class name without package.
+    std::shared_ptr<pugi::xml_document> serialize() const;
+    // Stores a copy of the entity, which must hold a Prefab, as the template of that name.
+    void write(const platform::ecs::Entity& entity, const std::string& name, int32_t precache);
+    // Makes the entity the template of that name (an instance of it from now on) and saves.
+    void rewrite(platform::ecs::Entity& entity, const std::string& name, int32_t precache);
+    void remove(const std::string& name);
+    // Hands the prefab document to the save facility as "config/prefabs.xml"; once saved, every
+    // resource is built anew and the scene comes back in the editor.
+    void save();
+
     // Drops the entity's Prefab when the entity lacks a component class of its template: the
     // entity then counts as a plain one. Extra components keep it an instance.
     void invalidate(platform::ecs::Entity& entity) const;

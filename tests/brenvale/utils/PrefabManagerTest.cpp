@@ -232,5 +232,43 @@ TEST_F(PrefabPools, AnInstanceLackingATemplateClassStopsBeingOne) {
     EXPECT_TRUE(unknown->has<Prefab>());
 }
 
+TEST_F(PrefabPools, TheDocumentListsPrefabsByNameWithThePrefabElementFirst) {
+    const auto document = prefabs().serialize();
+    std::vector<std::string> names, walker;
+    for (const auto& prefab : document->document_element().children("prefab")) {
+        names.emplace_back(prefab.first_child().attribute("name").value());
+        if (names.back() == "walker")
+            for (const auto& c : prefab.children()) walker.emplace_back(c.attribute("cclass").value());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"crate", "rock", "walker"}));
+    // By class name without package: Behaviour, Sprite, Transform.
+    EXPECT_EQ(walker,
+              (std::vector<std::string>{"brenvale.components::Prefab", "brenvale.components::Behaviour",
+                                        "test.scene::Sprite", "brenvale.components::Transform"}));
+    const auto speed = document->select_node("//component[@script='scripts::Walker']/@speed");
+    EXPECT_STREQ(speed.attribute().value(), "5");
+}
+
+TEST_F(PrefabPools, RewritingMakesTheEntityAnInstanceOfANewOrReplacedTemplate) {
+    const EntityPtr crate = takeIn("crate");
+    crate->get<Sprite>()->layer = 7;
+    prefabs().rewrite(*crate, "box", 4);
+    ASSERT_TRUE(prefabs().templateOf("box"));
+    EXPECT_EQ(prefabs().templateOf("box")->get<Sprite>()->layer, 7);
+    EXPECT_EQ(prefabs().templateOf("box")->get<Prefab>()->precache, 4);
+    EXPECT_EQ(crate->get<Prefab>()->name, "box");
+    EXPECT_NE(prefabs().templateOf("box"), crate);  // a copy
+    EXPECT_EQ(prefabs().templateOf("crate")->get<Sprite>()->layer, 3);
+
+    crate->get<Sprite>()->layer = 9;
+    prefabs().rewrite(*crate, "crate", 2);
+    EXPECT_EQ(prefabs().templateOf("crate")->get<Sprite>()->layer, 9);
+    EXPECT_EQ(crate->get<Prefab>()->name, "crate");
+
+    prefabs().remove("box");
+    EXPECT_FALSE(prefabs().templateOf("box"));
+    EXPECT_FALSE(prefabs().getFromPool("box"));
+}
+
 }  // namespace
 }  // namespace scene_test
