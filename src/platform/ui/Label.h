@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/ui/Control.h"
+
+namespace platform::ui {
+
+// One line of text, clipped to the label's width when it has one, on an optional background.
+// A marked label stands out (for a field whose value differs from its template's, for instance).
+class Label : public Control {
+public:
+    Label() = default;
+    explicit Label(std::string text) : text(std::move(text)) {}
+
+    std::string text;
+    std::optional<Colour> textColour;
+    std::optional<Colour> background;
+    bool marked = false;
+
+protected:
+    void drawControl(Frame& frame, double left, double top) override;
+};
+
+}  // namespace platform::ui
