@@ -8,11 +8,15 @@
 #include <filesystem>
 #include <system_error>
 
+#include "brenvale/BrenApp.h"
+#include "brenvale/systems/EditorSystem.h"
 #include "brenvale/utils/XMLOperations.h"
 #include "editor/EditorApp.h"
 #include "editor/EmbeddedOverlay.h"
+#include "editor/ScenePicker.h"
 #include "platform/host/EmbeddedFiles.h"
 #include "platform/host/Host.h"
+#include "platform/ui/Gui.h"
 
 namespace fs = std::filesystem;
 using brenvale::utils::XMLOperations;
@@ -53,7 +57,16 @@ int main(int argc, char** argv) {
         const TemporaryFolder saves;
         platform::host::Host host(editor::EditorApp::hostOptions());
         editor::EditorApp app(host, (saves.path / "saves.db").string());
+        // After the application: the kit's actions then run after each frame's tick.
+        platform::ui::Gui gui(host, *brenvale::BrenApp::context);
+        brenvale::systems::EditorSystem::gui = &gui;
+        editor::ScenePicker picker(gui);
+        XMLOperations::setPicker([&](XMLOperations::OnPicked onLoad, XMLOperations::OnCancel onCancel) {
+            picker.pick(std::move(onLoad), std::move(onCancel));
+        });
         host.run();
+        XMLOperations::setPicker({});
+        brenvale::systems::EditorSystem::gui = nullptr;
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "error: %s\n", e.what());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "brenvale/BrenApp.h"
@@ -12,10 +14,15 @@
 #include "brenvale/utils/GameConfig.h"
 #include "brenvale/utils/XMLOperations.h"
 #include "editor/EmbeddedOverlay.h"
+#include "editor/ScenePicker.h"
 #include "game/components/PathFollower.h"
 #include "game/systems/custom/PathFollowerEditingSystem.h"
+#include "platform/gpu/Context.h"
 #include "platform/gpu/VectorLayer.h"
 #include "platform/host/EmbeddedFiles.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Gui.h"
+#include "platform/ui/ScrollPane.h"
 #include "support/AppHarness.h"
 
 namespace {
@@ -102,6 +109,70 @@ TEST_F(EditorAppTest, ASingleWaypointDrawsNothingAndTheMoveRequestPlacesTheEntit
     EXPECT_EQ(f->get<Transform>()->x, 40);
     EXPECT_EQ(f->get<Transform>()->y, 60);
     EXPECT_EQ(f->get<Transform>()->rotation, 0.5);
+}
+
+TEST_F(EditorAppTest, TheWindowsAreDrawnBesideTheStageAndThePickerLoadsAScene) {
+    platform::ui::Gui gui(*harness.host, *BrenApp::context);
+    brenvale::systems::EditorSystem::gui = &gui;
+    editor::ScenePicker picker(gui);
+    brenvale::utils::XMLOperations::setPicker(
+        [&](auto onLoad, auto onCancel) { picker.pick(std::move(onLoad), std::move(onCancel)); });
+    // The windows join with the editor of a new state.
+    harness.app->changeState("editor");
+    ASSERT_EQ(gui.windows().size(), 2u);
+    EXPECT_EQ(gui.windows()[0]->title, "Editor: -/-");
+
+    harness.frames(2);
+    const auto shot = [](const char* name) {
+        if (const char* folder = std::getenv("BV_EDITOR_SHOTS"))
+            BrenApp::context->writePng(std::string(folder) + "/" + name + ".png");
+    };
+    // The editor window's title bar stands right of the stage, where the game draws nothing.
+    bool drawn = false, tookShot = false;
+    BrenApp::context->presentingSignal.add(this, [&] {
+        if (tookShot) return;
+        tookShot = true;
+        shot("editor");
+        const auto panel = BrenApp::context->readPixels({810, 2, 200, 10});
+        for (std::size_t i = 0; i < panel.rgba.size(); i += 4)
+            drawn = drawn || panel.rgba[i] || panel.rgba[i + 1] || panel.rgba[i + 2];
+    });
+    harness.frames(1);
+    BrenApp::context->presentingSignal.remove(this);
+    EXPECT_TRUE(drawn);
+
+    // Load: the picker lists the program's scenes; choosing one loads it in a new editor.
+    const auto scenes = editor::ScenePicker::scenes();
+    ASSERT_NE(std::find(scenes.begin(), scenes.end(), "level0.xml"), scenes.end());
+    BrenApp::engine->getSystem<brenvale::systems::EditorSystem>()->loadHandler();
+    ASSERT_TRUE(picker.window());
+    harness.frames(1);
+    bool picked = false;
+    for (const auto& child : picker.window()->children())
+        if (const auto pane = std::dynamic_pointer_cast<platform::ui::ScrollPane>(child))
+            for (const auto& row : std::static_pointer_cast<platform::ui::Panel>(pane->content)->children())
+                if (const auto button = std::dynamic_pointer_cast<platform::ui::Button>(row);
+                    button && button->label == "level0.xml") {
+                    button->click();
+                    picked = true;
+                    break;
+                }
+    ASSERT_TRUE(picked);
+    harness.frames(2);
+    EXPECT_EQ(BrenApp::config->curXMLfile, "level0");
+    EXPECT_EQ(gui.windows()[0]->title, "Editor: level0.xml");
+    EXPECT_GT(BrenApp::engine->numEntities(), 10u);
+    tookShot = false;
+    BrenApp::context->presentingSignal.add(this, [&] {
+        if (!tookShot) shot("editor-level0");
+        tookShot = true;
+    });
+    harness.frames(1);
+    BrenApp::context->presentingSignal.remove(this);
+
+    brenvale::utils::XMLOperations::setPicker({});
+    harness.app->changeState("menu");
+    brenvale::systems::EditorSystem::gui = nullptr;
 }
 
 TEST(EmbeddedOverlay, TheFoldersDocumentsStandInForTheEmbeddedOnes) {

@@ -15,9 +15,14 @@
 #include "brenvale/utils/GameConfig.h"
 #include "brenvale/utils/PrefabManager.h"
 #include "brenvale/utils/XMLOperations.h"
+#include "brenvale/views/EditorView.h"
+#include "brenvale/views/PrefabsView.h"
 #include "platform/gpu/VectorLayer.h"
+#include "platform/ui/Gui.h"
 
 namespace brenvale::systems {
+
+platform::ui::Gui* EditorSystem::gui = nullptr;
 
 using components::Transform;
 using utils::DataOperations;
@@ -119,11 +124,65 @@ EditorSystem::EntityPtr EditorSystem::createEditorViewport() const {
     return entity;
 }
 
-void EditorSystem::addToSystem(const std::shared_ptr<node::EditorNode>&) {
+void EditorSystem::addToSystem(const std::shared_ptr<node::EditorNode>& node) {
+    components::EditorPanel& panel = *node->panel;
+    if (!panel.view) {
+        panel.view = std::make_shared<views::EditorView>();
+        panel.view->title = "Editor";
+        panel.view->move(panel.x, panel.y);
+        panel.view->setSize(panel.width, panel.height);
+        panel.view->update();
+    }
+    if (!panel.prefabs) {
+        panel.prefabs = std::make_shared<views::PrefabsView>();
+        panel.prefabs->title = "Prefabs";
+        panel.prefabs->move(panel.x + panel.width, panel.y);
+        panel.prefabs->previewSize = 75;
+        panel.prefabs->previewRows = 3;
+        panel.prefabs->height = panel.height;
+        panel.prefabs->update();
+    }
+    views::EditorView& view = *panel.view;
+    view.clearSignal.add(this, [this] { clearHandler(); });
+    view.saveSignal.add(this, [this] { saveHandler(); });
+    view.saveAsSignal.add(this, [this] { saveAsHandler(); });
+    view.loadSignal.add(this, [this] { loadHandler(); });
+    view.testSignal.add(this, [this] { testHandler(); });
+    view.drawSelectionSignal.add(this, [this](const EntityPtr& e) { drawSelectionHandler(e); });
+    view.newEntitySignal.add(this, [this] { newEntityHandler(); });
+    view.removeEntitySignal.add(this, [this](const EntityPtr& e) { deleteEntityHandler(e); });
+    view.updateEntitySignal.add(this, [this] { updateEntityHandler(); });
+    view.updateResourcesSignal.add(this, [this] { updateResourcesHandler(); });
+    showEntitySignal.add(&view, [&view](const EntityPtr& e) { view.showEntityHandler(e); });
+    if (gui) gui->addWindow(panel.view);
     selectItem(nullptr);
+    views::PrefabsView& prefabs = *panel.prefabs;
+    prefabs.prefabCreationSignal.add(this, [this](const std::string& name) { prefabCreationHandler(name); });
+    showEntitySignal.add(&prefabs, [&prefabs](const EntityPtr& e) { prefabs.showEntityHandler(e); });
+    if (gui) gui->addWindow(panel.prefabs);
+    updateTitle();
 }
 
-void EditorSystem::removeFromSystem(const std::shared_ptr<node::EditorNode>&) {}
+void EditorSystem::removeFromSystem(const std::shared_ptr<node::EditorNode>& node) {
+    components::EditorPanel& panel = *node->panel;
+    if (const auto view = std::move(panel.view)) {
+        for (auto* signal : {&view->clearSignal, &view->saveSignal, &view->saveAsSignal, &view->loadSignal,
+                             &view->testSignal, &view->newEntitySignal, &view->updateEntitySignal,
+                             &view->updateResourcesSignal})
+            signal->remove(this);
+        view->drawSelectionSignal.remove(this);
+        view->removeEntitySignal.remove(this);
+        showEntitySignal.remove(view.get());
+        if (gui) gui->removeWindow(*view);
+        view->dispose();
+    }
+    if (const auto prefabs = std::move(panel.prefabs)) {
+        prefabs->prefabCreationSignal.remove(this);
+        showEntitySignal.remove(prefabs.get());
+        if (gui) gui->removeWindow(*prefabs);
+        prefabs->dispose();
+    }
+}
 
 components::InputHandler* EditorSystem::input() const {
     if (!cnodes) return nullptr;
@@ -211,6 +270,8 @@ std::string EditorSystem::titleFor(const std::string& curXMLfile) {
 
 void EditorSystem::updateTitle() {
     title_ = titleFor(config_ ? config_->curXMLfile : std::string());
+    if (pnodes)
+        if (const auto node = pnodes->head(); node && node->panel->view) node->panel->view->title = title_;
 }
 
 std::string EditorSystem::testState(const std::string& curXMLfile) {

@@ -20,6 +20,9 @@ class VectorLayer;
 namespace platform::host {
 class Host;
 }
+namespace platform::ui {
+class Gui;
+}
 namespace brenvale::components {
 class InputHandler;
 class Transform;
@@ -53,6 +56,9 @@ public:
                          keyF4 = 115, keyF6 = 117, keyF12 = 123, keyComma = 188, keyFullStop = 190,
                          keyOpenBracket = 219, keyCloseBracket = 221;
     static constexpr double panelWidth = 250;
+
+    // The controls kit the windows are shown in; none (tests) builds them without showing them.
+    static platform::ui::Gui* gui;
 
     EditorSystem(std::shared_ptr<platform::ecs::Engine> engine, platform::host::Host* container,
                  std::shared_ptr<utils::AssetManager> assetManager,

@@ -14,6 +14,7 @@
 #include "brenvale/components/ViewportControls.h"
 #include "brenvale/objects/RenderData.h"
 #include "brenvale/objects/RenderLayer.h"
+#include "brenvale/systems/EditorTestApp.h"
 #include "brenvale/systems/InputSystem.h"
 #include "brenvale/systems/SpriteRendererSystem.h"
 #include "brenvale/systems/SystemPriorities.h"
@@ -33,35 +34,9 @@ using brenvale::components::EditorProperties;
 using brenvale::components::SpriteRenderer;
 using brenvale::components::Transform;
 using brenvale::systems::EditorSystem;
+using editor_test::EditorTestApp;
 using P = brenvale::systems::SystemPriorities;
 using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
-
-// The engine with input, sprites and, in the state "editor", the editor and its camera.
-class EditorTestApp : public BrenApp {
-public:
-    // Escape is the editor's deselect key, not the phone's back key.
-    static platform::host::HostOptions hostOptions() { return {.escapeIsBack = false}; }
-    EditorTestApp(platform::host::Host& host, const std::string& saves) : BrenApp(host, saves) {
-        init([this] {
-            changeState("editor");
-            started_ = true;
-        });
-    }
-    void changeState(const std::string& state) override {
-        BrenApp::changeState(state);
-        engine->addSystem(std::make_shared<brenvale::systems::InputSystem>(container, config), P::preUpdate);
-        engine->addSystem(std::make_shared<brenvale::systems::SpriteRendererSystem>(), P::render);
-        if (state != "editor") return;
-        engine->addSystem(
-            std::make_shared<EditorSystem>(engine, container, assetManager, prefabManager, config),
-            P::update);
-        engine->addSystem(std::make_shared<brenvale::systems::ViewportControlsSystem>(), P::render);
-    }
-    bool started() const { return started_; }
-
-private:
-    bool started_ = false;
-};
 
 class EditorSystemTest : public ::testing::Test {
 protected:
