@@ -60,11 +60,17 @@
 #include "game/scripts/WaveCommander.h"
 #include "game/scripts/btn/ChangeGameStateBtnScript.h"
 #include "game/scripts/btn/DefaultBtnScript.h"
+#include "game/scripts/btn/HideResetOptionsBtnScript.h"
+#include "game/scripts/btn/ResetGameSavesBtnScript.h"
 #include "game/scripts/btn/SaveStatsBtnScript.h"
+#include "game/scripts/btn/ShowCreditsBtnScript.h"
+#include "game/scripts/btn/ShowResetOptionsBtnScript.h"
 #include "game/scripts/btn/SoundStateBtnScript.h"
+#include "game/scripts/states/IntroScreenScript.h"
 #include "game/scripts/states/LevelStateScript.h"
 #include "game/scripts/states/LevelsScreenScript.h"
 #include "game/scripts/states/ShopScreenScript.h"
+#include "game/scripts/states/TitleScreenScript.h"
 #include "game/scripts/states/WinScreenScript.h"
 #include "game/scripts/ui/ScreenChanger.h"
 #include "game/systems/custom/CollectableReceiverSystem.h"
@@ -142,8 +148,14 @@ void registerGameClasses() {
     script("scripts.btn::DefaultBtnScript", scripts::btn::DefaultBtnScript::staticClass());
     script("scripts.btn::ChangeGameStateBtnScript", scripts::btn::ChangeGameStateBtnScript::staticClass());
     script("scripts.btn::SoundStateBtnScript", scripts::btn::SoundStateBtnScript::staticClass());
+    script("scripts.btn::ShowCreditsBtnScript", scripts::btn::ShowCreditsBtnScript::staticClass());
+    script("scripts.btn::ShowResetOptionsBtnScript", scripts::btn::ShowResetOptionsBtnScript::staticClass());
+    script("scripts.btn::HideResetOptionsBtnScript", scripts::btn::HideResetOptionsBtnScript::staticClass());
+    script("scripts.btn::ResetGameSavesBtnScript", scripts::btn::ResetGameSavesBtnScript::staticClass());
     script("scripts.btn::SaveStatsBtnScript", scripts::btn::SaveStatsBtnScript::staticClass());
     script("scripts.ui::ScreenChanger", scripts::ui::ScreenChanger::staticClass());
+    script("scripts.states::TitleScreenScript", scripts::states::TitleScreenScript::staticClass());
+    script("scripts.states::IntroScreenScript", scripts::states::IntroScreenScript::staticClass());
 
     // The two screens no scene of the game leads to, and the shop: its screen, its purchase
     // buttons and its keeper.

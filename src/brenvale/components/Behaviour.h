@@ -20,6 +20,11 @@ public:
 
     const std::shared_ptr<scripts::MonoBehaviour>& script_class() const { return scriptObject_; }
     void setScriptClass(std::shared_ptr<scripts::MonoBehaviour> script) { scriptObject_ = std::move(script); }
+    // The script object as that script class, or null when it is none or another.
+    template <class T>
+    std::shared_ptr<T> scriptAs() const {
+        return std::dynamic_pointer_cast<T>(scriptObject_);
+    }
     // The script key, "none" when the field is empty.
     const std::string& scriptKey() const;
 

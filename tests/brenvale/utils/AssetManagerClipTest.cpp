@@ -203,7 +203,7 @@ TEST_F(GameClips, TheTitleBackgroundLoopsOverItsLabelAndCoversTheStage) {
     const auto controller = shared->getAnimControllers("bg1");
     ASSERT_TRUE(controller);
     ASSERT_TRUE(controller->label("title"));
-    EXPECT_EQ(controller->label("title")->lastFrame, 7);
+    EXPECT_EQ(controller->label("title")->lastFrame, 15);
     const auto first = shared->findRenderData("bg1#title#0");
     EXPECT_DOUBLE_EQ(first->offset.x, -1);
     EXPECT_DOUBLE_EQ(first->offset.y, -1);

@@ -23,8 +23,7 @@ const platform::reflect::ClassInfo& ScreenChanger::staticClass() {
 void ScreenChanger::setup(bool bIn, Callback callback) {
     const auto cover = BrenApp::prefabManager ? BrenApp::prefabManager->getFromPool(kPrefab) : nullptr;
     const auto behaviour = cover ? cover->get<brenvale::components::Behaviour>() : nullptr;
-    const auto script =
-        behaviour ? std::dynamic_pointer_cast<ScreenChanger>(behaviour->script_class()) : nullptr;
+    const auto script = behaviour ? behaviour->scriptAs<ScreenChanger>() : nullptr;
     if (!script) {
         if (cover) BrenApp::prefabManager->returnUnused(cover);
         // Each call waits for its own update end; the signal keys its listeners by the callback.
