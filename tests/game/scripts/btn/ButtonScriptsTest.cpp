@@ -104,4 +104,16 @@ TEST_F(ButtonScriptsTest, TheSoundButtonCyclesTheStatesAndEveryFaceFollows) {
     EXPECT_EQ(SoundSystem::state(), 0);
 }
 
+TEST_F(ButtonScriptsTest, ASoundButtonWithoutItsClipKeepsItsFaceAndStillSteps) {
+    GameApp::addScene("plain_sound", buttonScene("scripts.btn::SoundStateBtnScript"));
+    show("plain_sound");
+    app->tap(400, 250);
+    app->frames(10);
+    EXPECT_EQ(SoundSystem::state(), 1);
+    EXPECT_EQ(GameApp::byId("button")->get<brenvale::components::SpriteRenderer>()->drawable->asset,
+              "butNext");
+    SoundSystem::toggle();
+    SoundSystem::toggle();
+}
+
 }  // namespace

@@ -92,6 +92,30 @@ TEST_F(IntroScreenTest, APressDuringAPauseShowsTheNextPictureAtOnce) {
     EXPECT_EQ(shown(), 3);
 }
 
+TEST_F(IntroScreenTest, AGapInThePicturesEndsTheStoryThere) {
+    GameApp::addScene("gap", R"(<level>
+        <entity><component cclass="brenvale.components::Prefab" name="camera"/></entity>
+        <entity><component cclass="brenvale.components::Transform" x="200" y="200"/>
+                <component cclass="brenvale.components::SpriteRenderer" drawable="{asset:'ui_intro1'}" layer="2"/>
+                <component cclass="brenvale.components::EditorProperties" id="part0"/></entity>
+        <entity><component cclass="brenvale.components::Transform" x="500" y="200"/>
+                <component cclass="brenvale.components::SpriteRenderer" drawable="{asset:'ui_intro2'}" layer="2"/>
+                <component cclass="brenvale.components::EditorProperties" id="part2"/></entity>
+        <entity><component cclass="brenvale.components::Prefab" name="butNext"/>
+                <component cclass="brenvale.components::Transform" x="750" y="447"/>
+                <component cclass="brenvale.components::Behaviour" script="scripts.btn::DefaultBtnScript"/></entity>
+        <entity><component cclass="brenvale.components::Prefab" name="sceneState"/>
+                <component cclass="brenvale.components::Behaviour" script="scripts.states::IntroScreenScript"
+                           toState="menu" toFile="title_menu"/></entity>
+    </level>)");
+    show("gap");
+    app->frames(150);
+    EXPECT_EQ(GameApp::byId("part2")->get<brenvale::components::SpriteRenderer>()->alpha, 0);
+    next();
+    app->frames(30);
+    EXPECT_EQ(BrenApp::config->curXMLfile, "title_menu");
+}
+
 TEST_F(IntroScreenTest, AStoryWithoutPicturesIsLeftByTheFirstPress) {
     GameApp::addScene("no_pictures", R"(<level>
         <entity><component cclass="brenvale.components::Prefab" name="camera"/></entity>

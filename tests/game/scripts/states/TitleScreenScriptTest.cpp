@@ -39,7 +39,7 @@ protected:
     }
     static void tap(const double (&at)[2]) { app->tap(at[0], at[1]); }
     static platform::reflect::RecordPtr stored(const std::string& store) {
-        platform::store::LocalStore local(app->saves.path() / "saves.db");
+        platform::store::LocalStore local(app->folder / "saves.db");
         return local.read(store)->entries;
     }
     static void saveDay(int32_t day, int32_t coins) {
