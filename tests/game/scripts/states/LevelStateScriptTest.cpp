@@ -218,7 +218,7 @@ TEST_F(LevelSetupTest, PauseResumesAndPausesAgainEveryTime) {
     const auto pause = items.at("butPause");
     const auto play = items.find("butPlay");
     auto press = [](const LevelStateScript::HudItem& item) { app->tap(x(item.entity), y(item.entity)); };
-    for (const char* from : {"idle", "waitForWin", "idle"}) {
+    for (const char* from : {"idle", "idle", "waitForWin"}) {
         SCOPED_TRACE(from);
         if (std::string(from) == "waitForWin") LevelStateScript::changeState("waitForWin");
         ASSERT_EQ(day().getState(), from);
