@@ -50,26 +50,26 @@ const platform::reflect::ClassInfo& Uzi::staticClass() {
     return info;
 }
 
+// The columns the two clip guns share.
+template <class Row>
+void Pistol::takeRow(const Row& row) {
+    clip_size = row.clip_size;
+    bullet_vel = row.bullet_vel;
+    spread_ = row.spread;
+    life_ = row.life;
+    reload_time = row.reload_time;
+}
+
 void Pistol::readRow(int32_t level) {
     if (const PistolRow* row = App::current().tables().pistol.at(level)) {
-        clip_size = row->clip_size;
-        bullet_vel = row->bullet_vel;
-        spread_ = row->spread;
-        life_ = row->life;
-        reload_time = row->reload_time;
+        takeRow(*row);
         crit_ = row->crit;
     }
     cur_clip_size_ = clip_size;
 }
 
 void Uzi::readRow(int32_t level) {
-    if (const UziRow* row = App::current().tables().uzi.at(level)) {
-        clip_size = row->clip_size;
-        bullet_vel = row->bullet_vel;
-        spread_ = row->spread;
-        life_ = row->life;
-        reload_time = row->reload_time;
-    }
+    if (const UziRow* row = App::current().tables().uzi.at(level)) takeRow(*row);
     cur_clip_size_ = clip_size;
 }
 
@@ -83,39 +83,30 @@ void Uzi::fire(const FireCallback&) {
     setState("shoot");
 }
 
-void Pistol::shot() {
-    const double x = gunX(), y = gunY();
+Pistol::Shot Pistol::nextShot() const {
+    // The aim is drawn before the critical chance.
     const double aim = Random::next() * spread_ - spread_ / 2;
-    const bool critical = Random::next() < crit_;
-    const auto bullet =
-        this->shoot("bullet_pistol", x + 60, y - 10, aim * MathOperations::deg2rad, [&](Bullet& b) {
-            b.life = life_;
-            b.damage = critical ? kCriticalDamage : kDamage;
-        });
-    if (bullet) {
-        const double v = speedOf(bullet_vel), a = aim * MathOperations::deg2rad;
-        setVelocity(*bullet, v * std::cos(a), v * std::sin(a));
-    }
-    addSFX("pistolShell", x, y);
-    addSFX("pistolMuzzle", x + 30, y - 5);
-    playSound(entity, "pistol_shot");
+    return {aim, Random::next() < crit_ ? kCriticalDamage : kDamage};
 }
 
-void Uzi::shot() {
+Pistol::Shot Uzi::nextShot() const {
+    return {spread_ / 2 - Random::next() * spread_, kUziDamage};
+}
+
+void Pistol::shot() {
     const double x = gunX(), y = gunY();
-    const double aim = spread_ / 2 - Random::next() * spread_;
-    const auto bullet =
-        this->shoot("bullet_uzi", x + 60, y - 10, aim * MathOperations::deg2rad, [&](Bullet& b) {
-            b.life = life_;
-            b.damage = kUziDamage;
-        });
-    if (bullet) {
-        const double v = speedOf(bullet_vel), a = aim * MathOperations::deg2rad;
-        setVelocity(*bullet, v * std::cos(a), v * std::sin(a));
-    }
+    const Shot next = nextShot();
+    const Look look = this->look();
+    const double angle = next.aim * MathOperations::deg2rad;
+    const auto bullet = this->shoot(look.prefab, x + 60, y - 10, angle, [&](Bullet& b) {
+        b.life = life_;
+        b.damage = next.damage;
+    });
+    if (bullet)
+        setVelocity(*bullet, speedOf(bullet_vel) * std::cos(angle), speedOf(bullet_vel) * std::sin(angle));
     addSFX("pistolShell", x, y);
-    addSFX("uziMuzzle", x + 40, y - 5);
-    playSound(entity, "silenced_pistol");
+    addSFX(look.muzzle, x + look.muzzleDX, y - 5);
+    playSound(entity, look.sound);
 }
 
 void Pistol::FSM_I_idle() {
@@ -137,7 +128,7 @@ void Pistol::FSM_U_shoot() {
 
 void Pistol::FSM_I_reload() {
     animate("reload");
-    addSFX(clipEffect(), gunX() + 30, gunY() + 30);
+    addSFX(look().clip, gunX() + 30, gunY() + 30);
     playSound(entity, "pistol_reload");
 }
 

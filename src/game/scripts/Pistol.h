@@ -38,12 +38,27 @@ public:
 
 protected:
     void readRow(int32_t level) override;
+    // The bullet of one shot and its effects.
+    void shot();
     // Whether an empty clip is reloaded now.
     virtual bool mayReload() const { return true; }
-    // The bullet of one shot and its effects.
-    virtual void shot();
-    // The effect of the clip dropped at a reload.
-    virtual const char* clipEffect() const { return "pistolClip"; }
+    // The aim (degrees) and damage of the next bullet, drawn at the shot.
+    struct Shot {
+        double aim;
+        double damage;
+    };
+    virtual Shot nextShot() const;
+    // What a shot and a reload show and sound like.
+    struct Look {
+        const char* prefab;
+        const char* muzzle;
+        double muzzleDX;
+        const char* sound;
+        const char* clip;
+    };
+    virtual Look look() const { return {"bullet_pistol", "pistolMuzzle", 30, "pistol_shot", "pistolClip"}; }
+    template <class Row>
+    void takeRow(const Row& row);
 
     int32_t cur_clip_size_ = 0;
     double spread_ = 0;  // degrees, the full width of the random aim
@@ -65,8 +80,8 @@ public:
 protected:
     void readRow(int32_t level) override;
     bool mayReload() const override { return shotsLeft() > 0; }
-    void shot() override;
-    const char* clipEffect() const override { return "smgClip"; }
+    Shot nextShot() const override;
+    Look look() const override { return {"bullet_uzi", "uziMuzzle", 40, "silenced_pistol", "smgClip"}; }
 };
 
 }  // namespace game::scripts
