@@ -6,6 +6,7 @@
 #include "brenvale/components/DynamicText.h"
 #include "brenvale/components/EditorProperties.h"
 #include "brenvale/components/SpriteRenderer.h"
+#include "brenvale/components/Viewport.h"
 #include "brenvale/objects/AnimControllerState.h"
 #include "brenvale/systems/BehaviourSystem.h"
 #include "brenvale/systems/RigidBodySystem.h"
@@ -80,6 +81,9 @@ TEST_F(LevelSetupTest, TheFieldFollowsThePlayerRecord) {
         // The player waits off the stage for its walk-in.
         EXPECT_DOUBLE_EQ(x(LevelStateScript::pPlayer), -100);
     }
+    // The camera prefab's instance draws the field in depth order, nearer attackers over farther.
+    EXPECT_EQ(game_test::GameApp::byId("camera")->get<brenvale::components::Viewport>()->renderMethod->type,
+              "Y_sort");
 }
 
 TEST_F(LevelSetupTest, TheBannerAndTheBackgroundShowTheDayAndItsTimeOfDay) {
@@ -97,9 +101,8 @@ TEST_F(LevelSetupTest, TheBannerAndTheBackgroundShowTheDayAndItsTimeOfDay) {
         startDay([&](PlayerRecord& r) { r.setCurDay(c.curDay); });
         EXPECT_EQ(label(game_test::GameApp::byId("background")), c.background);
         const auto& items = day().hudItems();
-        if (const auto banner = items.find("level_num"); banner != items.end()) {
-            EXPECT_EQ(banner->second.entity->get<brenvale::components::DynamicText>()->text(), c.banner);
-        }
+        ASSERT_TRUE(items.contains("level_num"));
+        EXPECT_EQ(items.at("level_num").entity->get<brenvale::components::DynamicText>()->text(), c.banner);
         EXPECT_EQ(day().getState(), "begin");
     }
 }
@@ -214,9 +217,9 @@ TEST_F(LevelSetupTest, PauseResumesAndPausesAgainEveryTime) {
     startDay([](PlayerRecord& r) { r.setCurDay(1); });
     playUntilIdle();
     const auto& items = day().hudItems();
-    if (!items.contains("butPause")) GTEST_SKIP() << "this build has no pause button prefab";
+    ASSERT_TRUE(items.contains("butPause") && items.contains("butPlay"));
     const auto pause = items.at("butPause");
-    const auto play = items.find("butPlay");
+    const auto play = items.at("butPlay");
     auto press = [](const LevelStateScript::HudItem& item) { app->tap(x(item.entity), y(item.entity)); };
     for (const char* from : {"idle", "idle", "waitForWin"}) {
         SCOPED_TRACE(from);
@@ -230,12 +233,8 @@ TEST_F(LevelSetupTest, PauseResumesAndPausesAgainEveryTime) {
         app->frames(20);
         EXPECT_EQ(day().getState(), "paused");
         EXPECT_NEAR(y(pause.entity), pause.hiddenY, 1);
-        if (play == items.end()) {
-            day().butPlay_downHandler(nullptr);
-        } else {
-            press(play->second);
-            app->frames(10);
-        }
+        press(play);
+        app->frames(10);
         EXPECT_GE(framesUntil([&] { return day().getState() == from; }), 0);
         EXPECT_TRUE(BrenApp::engine->getSystem<brenvale::systems::RigidBodySystem>()->bActive);
         EXPECT_TRUE(PlayerBunny::instance->bEnabled());
