@@ -12,6 +12,7 @@
 namespace {
 
 using playtest_test::Playtest;
+namespace fs = std::filesystem;
 
 // Play, then Next five times: four pictures more and the start of the first day.
 constexpr const char* kThroughTheIntro =
@@ -21,6 +22,21 @@ constexpr const char* kThroughTheIntro =
 std::string field(const std::string& json, const std::string& key) {
     std::smatch m;
     return std::regex_search(json, m, std::regex("\"" + key + "\":\"([^\"]*)\"")) ? m[1].str() : "";
+}
+
+TEST_F(Playtest, TheTitleShotShowsTheSignAndThePlayButtonPoppedIn) {
+    const auto early = dir / "early.png", title = dir / "title.png";
+    ASSERT_EQ(run("--frames 150 --shot 1:" + early.string() + " --shot 150:" + title.string()), 0)
+        << read(dir / "stderr");
+    ASSERT_TRUE(fs::exists(title));
+    // The sign's wood above the word "GARDEN", and the Play button's green left of its arrow.
+    const auto wood = pixelOf(title, 380, 150), play = pixelOf(title, 342, 327);
+    EXPECT_GT(wood[0], wood[1] + 20) << "wood " << wood[0] << "," << wood[1] << "," << wood[2];
+    EXPECT_GT(wood[1], wood[2] + 20) << "wood " << wood[0] << "," << wood[1] << "," << wood[2];
+    EXPECT_GT(play[1], play[0] + 60) << "play " << play[0] << "," << play[1] << "," << play[2];
+    // At the first frame both are still on their way in: the field shows there.
+    EXPECT_NE(pixelOf(early, 380, 150), wood);
+    EXPECT_NE(pixelOf(early, 342, 327), play);
 }
 
 TEST_F(Playtest, PlayOnAFreshSaveTellsTheIntroAndItsLastNextStartsTheFirstDay) {
