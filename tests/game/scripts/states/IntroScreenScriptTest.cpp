@@ -35,6 +35,19 @@ protected:
         return n;
     }
     static void next() { app->tap(kNext[0], kNext[1]); }
+    // A story leading back to the title: the camera, the given pictures, Next and the script.
+    static std::string story(const std::string& pictures) {
+        return R"(<level>
+        <entity><component cclass="brenvale.components::Prefab" name="camera"/></entity>)" +
+               pictures + R"(
+        <entity><component cclass="brenvale.components::Prefab" name="butNext"/>
+                <component cclass="brenvale.components::Transform" x="750" y="447"/>
+                <component cclass="brenvale.components::Behaviour" script="scripts.btn::DefaultBtnScript"/></entity>
+        <entity><component cclass="brenvale.components::Prefab" name="sceneState"/>
+                <component cclass="brenvale.components::Behaviour" script="scripts.states::IntroScreenScript"
+                           toState="menu" toFile="title_menu"/></entity>
+    </level>)";
+    }
 
     static inline GameApp* app = nullptr;
 };
@@ -93,21 +106,13 @@ TEST_F(IntroScreenTest, APressDuringAPauseShowsTheNextPictureAtOnce) {
 }
 
 TEST_F(IntroScreenTest, AGapInThePicturesEndsTheStoryThere) {
-    GameApp::addScene("gap", R"(<level>
-        <entity><component cclass="brenvale.components::Prefab" name="camera"/></entity>
+    GameApp::addScene("gap", story(R"(
         <entity><component cclass="brenvale.components::Transform" x="200" y="200"/>
                 <component cclass="brenvale.components::SpriteRenderer" drawable="{asset:'ui_intro1'}" layer="2"/>
                 <component cclass="brenvale.components::EditorProperties" id="part0"/></entity>
         <entity><component cclass="brenvale.components::Transform" x="500" y="200"/>
                 <component cclass="brenvale.components::SpriteRenderer" drawable="{asset:'ui_intro2'}" layer="2"/>
-                <component cclass="brenvale.components::EditorProperties" id="part2"/></entity>
-        <entity><component cclass="brenvale.components::Prefab" name="butNext"/>
-                <component cclass="brenvale.components::Transform" x="750" y="447"/>
-                <component cclass="brenvale.components::Behaviour" script="scripts.btn::DefaultBtnScript"/></entity>
-        <entity><component cclass="brenvale.components::Prefab" name="sceneState"/>
-                <component cclass="brenvale.components::Behaviour" script="scripts.states::IntroScreenScript"
-                           toState="menu" toFile="title_menu"/></entity>
-    </level>)");
+                <component cclass="brenvale.components::EditorProperties" id="part2"/></entity>)"));
     show("gap");
     app->frames(150);
     EXPECT_EQ(GameApp::byId("part2")->get<brenvale::components::SpriteRenderer>()->alpha, 0);
@@ -117,15 +122,7 @@ TEST_F(IntroScreenTest, AGapInThePicturesEndsTheStoryThere) {
 }
 
 TEST_F(IntroScreenTest, AStoryWithoutPicturesIsLeftByTheFirstPress) {
-    GameApp::addScene("no_pictures", R"(<level>
-        <entity><component cclass="brenvale.components::Prefab" name="camera"/></entity>
-        <entity><component cclass="brenvale.components::Prefab" name="butNext"/>
-                <component cclass="brenvale.components::Transform" x="750" y="447"/>
-                <component cclass="brenvale.components::Behaviour" script="scripts.btn::DefaultBtnScript"/></entity>
-        <entity><component cclass="brenvale.components::Prefab" name="sceneState"/>
-                <component cclass="brenvale.components::Behaviour" script="scripts.states::IntroScreenScript"
-                           toState="menu" toFile="title_menu"/></entity>
-    </level>)");
+    GameApp::addScene("no_pictures", story(""));
     show("no_pictures");
     app->frames(20);
     next();
