@@ -98,6 +98,20 @@ const Expected kExpected[] = {
     {"particles", "explosion", 8},
     {"particles", "snowflake", 1},
     {"ui_desc_ingame_types", "wifu", 1},
+    // The gadgets' labels: a spring is ready while "idle", recharges for the length of "activate".
+    {"gadget_spring", "idle", 1},
+    {"gadget_spring", "activate", 2},
+    {"gadget_spring", "off", 1},
+    {"gadget_fan", "on", 2},
+    {"gadget_fan", "off", 1},
+    {"gadget_airflow", "on", 2},
+    {"gadget_airflow", "off", 1},
+    {"gadget_teleporter", "on", 2},
+    {"gadget_teleporter", "off", 1},
+    {"gadget_teleporterOut", "on", 2},
+    {"gadget_teleporterOut", "off", 1},
+    {"gadget_switch", "idle", 1},
+    {"gadget_switch", "off", 1},
 };
 
 TEST_F(EmbeddedData, TheNamedAssetsHaveTheirLabelsAndFrames) {

@@ -1,7 +1,7 @@
 """The physics gadgets of the puzzle scenes, drawn into sheet misc1 by gen_misc1.py: spring pads and
 their heads, fans and their air columns, magnets, teleporters, switches, the pieces that switch
-into each other, ropes with their anchors and weights, moving platforms, and the balls, blocks and
-floors the scenes are built from.
+into each other, ropes with their anchors and weights, moving platforms, and the balls, blocks,
+floors and clouds the scenes are built from.
 
 Pictures whose height places a companion (a spring's head, a fan's air column) fill their frame from
 top to bottom, so that the trimmed drawable is centred on the entity's position."""
@@ -304,6 +304,20 @@ def bodies():
         circle(ctx, x + 8, 12, 2.5)
         fill(ctx, STEEL_DARK)
     save("gadget_platform", "", 0, surf)
+
+    # A cloud for things that drift with no body.
+    surf, ctx = new_frame(96, 52)
+    for x, y, r in ((26, 32, 16), (46, 22, 20), (68, 28, 17), (80, 36, 12), (16, 38, 10)):
+        circle(ctx, x, y, r)
+    ctx.rectangle(16, 32, 66, 16)
+    fill(ctx, OUTLINE)
+    for x, y, r in ((26, 32, 14), (46, 22, 18), (68, 28, 15), (80, 36, 10), (16, 38, 8)):
+        circle(ctx, x, y, r)
+    ctx.rectangle(16, 32, 66, 14)
+    fill(ctx, CLOUD)
+    ctx.rectangle(12, 42, 74, 4)
+    fill(ctx, shade(CLOUD, 0.9))
+    save("gadget_cloud", "", 0, surf)
 
 
 # --- rope ----------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "game/components/PathFollower.h"
@@ -15,10 +16,14 @@ using game::components::PathFollower;
 using platform::physics::BodyType;
 
 struct Path {
+    Path(std::vector<Vec2> points, double speed = 4, bool loop = false, bool repeat = false,
+         std::string body = "")
+        : points(std::move(points)), speed(speed), loop(loop), repeat(repeat), body(std::move(body)) {}
+
     std::vector<Vec2> points;
-    double speed = 4;
-    bool loop = false;
-    bool repeat = false;
+    double speed;
+    bool loop;
+    bool repeat;
     std::string body;  // "" for a follower without body, else the body's kind
 };
 

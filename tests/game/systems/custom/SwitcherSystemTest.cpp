@@ -164,8 +164,11 @@ TEST_F(GadgetTest, SwitcherBearingItsOwnIdIsAmongItsTargets) {
     load(answeringEntity("t", 300) +
          switcher("t", "['brenvale.components::Animation','idle/off']", false, "t"));
     press();
-    for (const EntityPtr& e : BrenApp::engine->entities())
-        if (const auto a = e->get<Animation>()) EXPECT_EQ(a->animatorState->label, "off");
+    for (const EntityPtr& e : BrenApp::engine->entities()) {
+        if (const auto a = e->get<Animation>()) {
+            EXPECT_EQ(a->animatorState->label, "off");
+        }
+    }
     EXPECT_EQ(effects.size(), 2u);
 }
 
