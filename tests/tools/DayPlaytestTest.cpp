@@ -14,15 +14,6 @@
 namespace playtest_test {
 namespace {
 
-// A number field of every entity of the prefab in the dump, in engine order.
-std::vector<double> fieldOf(const std::string& json, const std::string& prefab, const std::string& field) {
-    std::vector<double> out;
-    const std::regex entity("\"prefab\":\"" + prefab + "\".*?\"" + field + "\":\"([-0-9.e]+)\"");
-    for (auto it = std::sregex_iterator(json.begin(), json.end(), entity); it != std::sregex_iterator(); ++it)
-        out.push_back(std::stod((*it)[1].str()));
-    return out;
-}
-
 std::vector<long> framesOf(const std::string& json, const std::string& sound) {
     std::vector<long> out;
     const std::regex played("\\{\"frame\":([0-9]+),\"key\":\"" + sound + "\"\\}");
@@ -44,7 +35,7 @@ TEST_F(Playtest, OnTheFirstDayTheBunnyMovesAndFiresAndTheGoblinsComeAtTheirDelay
         << read(dir / "stderr");
     const std::string json = read(dump);
     // Moved up the strip from its place at y 343.
-    const auto bunnyY = fieldOf(json, "main_rabbit", "y");
+    const auto bunnyY = fieldOf(json, "main_rabbit", kTransform, "y");
     ASSERT_EQ(bunnyY.size(), 1u);
     EXPECT_LT(bunnyY[0], 343);
     // The pistol fired every 13 frames while the touch was held.
@@ -53,7 +44,7 @@ TEST_F(Playtest, OnTheFirstDayTheBunnyMovesAndFiresAndTheGoblinsComeAtTheirDelay
     EXPECT_EQ(shots[1] - shots[0], 13);
     EXPECT_GE(shots[0], 470);
     // Two goblins are in, walking at 40 px/s; their places tell the second came 6 s after the first.
-    const auto goblins = fieldOf(json, "enemy_goblin1", "x");
+    const auto goblins = fieldOf(json, "enemy_goblin1", kTransform, "x");
     ASSERT_EQ(goblins.size(), 2u);
     EXPECT_NEAR((goblins[1] - goblins[0]) / 40, 6, 1.5 / 30);
     EXPECT_TRUE(fs::exists(shot));

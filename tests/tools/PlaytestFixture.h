@@ -5,18 +5,66 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/TempFolder.h"
 
 namespace playtest_test {
 
 namespace fs = std::filesystem;
+
+inline const std::string kTransform = "brenvale.components::Transform";
+
+// One entity of a dump: its editor id, its prefab and the text of its components.
+struct Dumped {
+    std::string id, prefab, components;
+
+    // The text of a field of one of its components; "" when it has none. Every field is a
+    // string, so a component's object ends at the first quote closed by a brace.
+    std::string text(const std::string& component, const std::string& field) const {
+        const auto at = components.find("\"" + component + "\":{");
+        if (at == std::string::npos) return "";
+        const std::string key = "\"" + field + "\":\"";
+        const auto value = components.find(key, at);
+        if (value == std::string::npos || value > components.find("\"}", at)) return "";
+        const auto from = value + key.size();
+        return components.substr(from, components.find('"', from) - from);
+    }
+    double number(const std::string& component, const std::string& field) const {
+        const std::string t = text(component, field);
+        return t.empty() ? std::nan("") : std::stod(t);
+    }
+};
+// The entities of a dump, in engine order.
+inline std::vector<Dumped> entitiesOf(const std::string& json) {
+    const std::regex head(R"re(\{"id":"([^"]*)","prefab":"([^"]*)","components":)re");
+    std::vector<Dumped> out;
+    size_t from = 0;  // where the components of the last entity begin
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), head); it != std::sregex_iterator(); ++it) {
+        const auto at = static_cast<size_t>(it->position());
+        if (!out.empty()) out.back().components = json.substr(from, at - from);
+        out.push_back({(*it)[1].str(), (*it)[2].str(), ""});
+        from = at + it->length();
+    }
+    if (!out.empty()) out.back().components = json.substr(from, json.find("\"playerStats\"", from) - from);
+    return out;
+}
+// A number field of every entity of the prefab in the dump, in engine order.
+inline std::vector<double> fieldOf(const std::string& json, const std::string& prefab,
+                                   const std::string& component, const std::string& field) {
+    std::vector<double> out;
+    for (const Dumped& e : entitiesOf(json))
+        if (e.prefab == prefab) out.push_back(e.number(component, field));
+    return out;
+}
 
 // A folder of its own for each test, and the driver run as a program, its standard error kept there.
 template <class Base = ::testing::Test>

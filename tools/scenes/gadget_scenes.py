@@ -45,6 +45,17 @@ class Scene:
     def raw(self, comps):
         self.lines.append("  <entity>" + "".join(comps) + "</entity>")
 
+    def body(self, x, y, id_, asset, layer, kind, width, height, material, group, gadgets):
+        """An entity with a box body that no prefab gives, its gadget components after the body's."""
+        self.raw([comp('brenvale.components::Transform', x=x, y=y),
+                  comp('brenvale.components::SpriteRenderer', drawable=f"{{asset:'{asset}'}}", layer=layer),
+                  comp('brenvale.components::RigidBody', type=kind),
+                  comp('brenvale.components::ColliderBox', width=width, height=height,
+                       material=f"{{prefab:'{material}'}}"),
+                  comp('brenvale.components::Collisions', collisionGroup=group,
+                       collideWith="['default','ground']")] + gadgets +
+                 [comp('brenvale.components::EditorProperties', id=id_)])
+
     def prefab(self, prefab, x, y, id_='', rotation=0.0, scale=None, extra=()):
         t = dict(x=x, y=y)
         if rotation: t['rotation'] = rotation
@@ -79,7 +90,8 @@ class Scene:
     def switch(self, x, y, id_, target, pairs, caption):
         data = "[" + ",".join(f"'{p}'" for p in pairs) + "]"
         self.prefab('switch1', x, y, id_, extra=[comp('components::Switcher', id=target, switchData=data)])
-        self.text(caption, x, y + 40, 14)
+        # High switches stand on the hedge, where dark text is lost: their captions go in the sky.
+        self.text(caption, x, y - 40 if y < 200 else y + 40, 15)
 
     def write(self):
         with open(os.path.join(OUT, self.name + '.xml'), 'w') as f:
@@ -126,26 +138,17 @@ def forces_scene():
     for k, x in enumerate((70, 130, 190, 250)):
         s.prefab('balloon1', x, 440 - 25 * k, 'balloon')
     s.text('impulse gainers lift balloons', 160, 210, 15)
-    # A kinematic cart whose gainer sets its velocity every frame, carrying a crate.
-    s.raw([comp('brenvale.components::Transform', x=330, y=466),
-           comp('brenvale.components::SpriteRenderer', drawable="{asset:'gadget_platform'}", layer=4),
-           comp('brenvale.components::RigidBody', type='kinematic'),
-           comp('brenvale.components::ColliderBox', width=124, height=20, material="{prefab:'wood'}"),
-           comp('brenvale.components::Collisions', collisionGroup='ground', collideWith="['default','ground']"),
-           comp('components::ImpulseGainer', impulseX=90, impulseY=0),
-           comp('brenvale.components::EditorProperties', id='cart')])
+    # A kinematic cart whose gainer sets its velocity every frame.
+    s.body(330, 466, 'cart', 'gadget_platform', 4, 'kinematic', 124, 20, 'wood', 'ground',
+           [comp('components::ImpulseGainer', impulseX=90, impulseY=0)])
     s.prefab('stone1', 430, 452, 'pushed')
     s.text('a kinematic gainer drives the cart at 30 px/s', 400, 380, 15)
     # A static block lifted by hand, with a ball riding on it.
-    s.raw([comp('brenvale.components::Transform', x=690, y=452),
-           comp('brenvale.components::SpriteRenderer', drawable="{asset:'gadget_block'}", layer=3),
-           comp('brenvale.components::RigidBody', type='static'),
-           comp('brenvale.components::ColliderBox', width=48, height=48, material="{prefab:'rock'}"),
-           comp('brenvale.components::Collisions', collisionGroup='ground', collideWith="['default','ground']"),
-           comp('components::ConstantMover', velX=0, velY=-30),
-           comp('brenvale.components::EditorProperties', id='lift')])
+    s.body(690, 452, 'lift', 'gadget_block', 3, 'static', 48, 48, 'rock', 'ground',
+           [comp('components::ConstantMover', velX=0, velY=-30)])
     s.prefab('ball1', 690, 412, 'rider')
-    s.text('a mover lifts a block by hand', 690, 490 - 20, 15)
+    s.text('a mover lifts a block', 690, 230, 15)
+    s.text('with a ball on it', 690, 248, 13)
     # A cloud without body, drifting by its Transform.
     s.raw([comp('brenvale.components::Transform', x=560, y=200),
            comp('brenvale.components::SpriteRenderer', drawable="{asset:'gadget_cloud'}", layer=2),
@@ -215,7 +218,7 @@ def rope_scene():
     # A giver beside the left weight swings it on its rope.
     s.prefab('impulser1', 170, 330, 'push', rotation=math.pi / 2,
              extra=[comp('components::ImpulseGiver', impulseValue=4)])
-    s.text('held at both ends, it swings', 260, 420, 16)
+    s.text('a giver beside it swings it', 260, 420, 16)
     s.text('press to cut the fifth link', 540, 400, 16)
     s.switch(700, 200, 'cutter', 'cut', ['brenvale.components::Collisions', 'on/off'], 'cut')
     s.write()
@@ -237,17 +240,13 @@ def switch_scene():
     s.switch(530, 300, 'box', 'box', ['components::PrefabSwitcher', 'on/off', 'brenvale.components::Animation',
                                       'idle/off'], 'B - crates to stones and back')
     # Switch C: blows up a crate through its Health.
-    s.raw([comp('brenvale.components::Transform', x=720, y=452),
-           comp('brenvale.components::SpriteRenderer', drawable="{asset:'gadget_crate'}", layer=5),
-           comp('brenvale.components::RigidBody', type='dynamic'),
-           comp('brenvale.components::ColliderBox', width=46, height=46, material="{prefab:'wood'}"),
-           comp('brenvale.components::Collisions', collisionGroup='default', collideWith="['default','ground']"),
-           comp('components::Health', curHealth=1, killFX='explosion', killSound="{asset:'rocket_boom'}"),
-           comp('components::Exploder', radius=140, impulse=400, bUseDistance=True, collisionTypes="['default']",
-                specialFX='none'),
-           comp('brenvale.components::EditorProperties', id='bomb')])
-    for x, y in ((680, 400), (760, 400), (720, 360)):
-        s.prefab('ball_free', x, y, 'ball')
+    s.body(720, 452, 'bomb', 'gadget_crate', 5, 'dynamic', 46, 46, 'wood', 'default',
+           [comp('components::Health', curHealth=1, killFX='explosion', killSound="{asset:'rocket_boom'}"),
+            comp('components::Exploder', radius=140, impulse=400, bUseDistance=True, collisionTypes="['default']",
+                 specialFX='none')])
+    # Balls at rest on the bomb and beside it, for the blast to throw.
+    for x, y in ((720, 415), (668, 462), (772, 462)):
+        s.prefab('ball1', x, y, 'ball')
     s.switch(720, 120, 'c', 'bomb', ['components::Exploder', 'on/off'], 'C - explode')
     s.write()
 
@@ -265,14 +264,16 @@ def path_scene():
     s.text('loop', 210, 350, 16)
     follower('platform1', 480, 420, 'lift', [(480, 420), (480, 260), (640, 260)], 2, False, False)
     s.text('one way - stops at the end', 560, 450, 16)
-    s.prefab('ball1', 480, 394, 'rider')
+    # A weighted crate rides it: a ball would roll off when the lift turns.
+    s.body(480, 387, 'rider', 'gadget_crate', 5, 'dynamic', 46, 46, 'wood', 'default',
+           [comp('components::ImpulseGainer', impulseY=850)])
     # A follower without body moves its sprite.
     s.raw([comp('brenvale.components::Transform', x=700, y=80),
            comp('brenvale.components::SpriteRenderer', drawable="{asset:'gadget_ball'}", layer=5),
            comp('components::PathFollower', speed=4, bLoop=True, waypoints="[660,70,0,760,70,0,760,110,0,660,110,0]"),
            comp('brenvale.components::EditorProperties', id='sprite')])
-    s.switch(60, 420, 'back', 'lift', ['components::PathFollower', 'directional'], 'send the lift back')
-    s.switch(740, 420, 'pause', 'pingpong', ['components::PathFollower', 'on/off'], 'stop / go')
+    s.switch(90, 380, 'back', 'lift', ['components::PathFollower', 'directional'], 'send the lift back')
+    s.switch(720, 380, 'pause', 'pingpong', ['components::PathFollower', 'on/off'], 'stop / go')
     s.write()
 
 
