@@ -59,6 +59,10 @@ public:
     static const std::map<std::string, const ClassInfo*>& scripts();
     static bool isExcluded(const ClassInfo& cls);
     static const views::valueEditors::ValueCodec* variableEditor(const std::string& typeKey);
+    // The inspector widget of the pair's type; the UNSUPPORTED widget when the type has none or its
+    // widget cannot be built for the field.
+    static std::shared_ptr<views::valueEditors::Editor> getVariableEditor(
+        const views::valueEditors::NameValuePair& pair, double width);
 
     // Copies of the registered components the entity does not hold, sorted by label.
     static LabelDataList<const ClassInfo*> generateComponentsLDS(const platform::ecs::Entity& entity);

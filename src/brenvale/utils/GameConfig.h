@@ -57,6 +57,8 @@ public:
     void init(std::string_view configText, std::string_view materialsText, const Callback& onDone);
     void initGameConfig();
     void initPhysMaterials();
+    // The materials document becomes this one; the presets and their choice list are built anew.
+    void replaceMaterials(std::shared_ptr<pugi::xml_document> document);
     std::shared_ptr<pugi::xml_document> serializeMaterials() const;
 
     // Store "ts".

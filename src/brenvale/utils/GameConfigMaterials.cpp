@@ -28,6 +28,11 @@ void GameConfig::initPhysMaterials() {
     materialPrefabsLDS = DataOperations::objectToLabelDataStructure(*materialPrefabs);
 }
 
+void GameConfig::replaceMaterials(std::shared_ptr<pugi::xml_document> document) {
+    (*documents_)["physMaterials"] = std::move(document);
+    initPhysMaterials();
+}
+
 std::shared_ptr<pugi::xml_document> GameConfig::serializeMaterials() const {
     std::vector<const Record::Entry*> presets;
     for (const Record::Entry& entry : *materialPrefabs)

@@ -1,4 +1,5 @@
 #include "brenvale/utils/DataOperations.h"
+#include "brenvale/utils/Registration.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -37,10 +38,10 @@ struct Lid : Object {
 };
 
 void registerScalarCodecs() {
-    DataOperations::addVariableEditor("Boolean", ve::codecOf<ve::BooleanValueEditor>());
-    DataOperations::addVariableEditor("Number", ve::codecOf<ve::NumberValueEditor>());
-    DataOperations::addVariableEditor("String", ve::codecOf<ve::StringValueEditor>());
-    DataOperations::addVariableEditor("int", ve::codecOf<ve::IntValueEditor>());
+    brenvale::utils::addCodec<ve::BooleanValueEditor>("Boolean");
+    brenvale::utils::addCodec<ve::NumberValueEditor>("Number");
+    brenvale::utils::addCodec<ve::StringValueEditor>("String");
+    brenvale::utils::addCodec<ve::IntValueEditor>("int");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "brenvale/utils/AssetManager.h"
 #include "brenvale/utils/DataOperations.h"
 #include "brenvale/utils/PrefabManager.h"
+#include "brenvale/utils/Registration.h"
 #include "brenvale/utils/XMLOperations.h"
 #include "brenvale/views/valueEditors/BooleanValueEditor.h"
 #include "brenvale/views/valueEditors/IntValueEditor.h"
@@ -113,12 +114,11 @@ inline const ClassInfo& Jumper::staticClass() {
 inline void registerClasses() {
     namespace ve = brenvale::views::valueEditors;
     using platform::reflect::ClassTable;
-    DataOperations::addVariableEditor("Boolean", ve::codecOf<ve::BooleanValueEditor>());
-    DataOperations::addVariableEditor("Number", ve::codecOf<ve::NumberValueEditor>());
-    DataOperations::addVariableEditor("String", ve::codecOf<ve::StringValueEditor>());
-    DataOperations::addVariableEditor("int", ve::codecOf<ve::IntValueEditor>());
-    DataOperations::addVariableEditor(brenvale::objects::Script::staticClass().name(),
-                                      ve::codecOf<ve::ScriptValueEditor>());
+    brenvale::utils::addCodec<ve::BooleanValueEditor>("Boolean");
+    brenvale::utils::addCodec<ve::NumberValueEditor>("Number");
+    brenvale::utils::addCodec<ve::StringValueEditor>("String");
+    brenvale::utils::addCodec<ve::IntValueEditor>("int");
+    brenvale::utils::addCodec<ve::ScriptValueEditor>(brenvale::objects::Script::staticClass().name());
     for (const ClassInfo* c :
          {&Transform::staticClass(), &EditorProperties::staticClass(), &Prefab::staticClass(),
           &Behaviour::staticClass(), &Sprite::staticClass(), &Label::staticClass(), &Extra::staticClass(),

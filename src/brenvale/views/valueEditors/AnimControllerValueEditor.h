@@ -5,6 +5,7 @@
 
 #include "brenvale/objects/AnimController.h"
 #include "brenvale/views/valueEditors/AssetReference.h"
+#include "brenvale/views/valueEditors/ChoiceEditor.h"
 
 namespace brenvale::views::valueEditors {
 
@@ -19,6 +20,12 @@ struct AnimControllerLookup {
 
 // Codec of "brenvale.objects::AnimController" fields: "{asset:'name'}"; every animation of an asset holds
 // the asset's one controller.
-class AnimControllerValueEditor : public SharedAssetCodec<objects::AnimController, AnimControllerLookup> {};
+// Its widget chooses among the controller names; the field takes the shared controller and its
+// animation state one of the controller's labels at frame 0.
+class AnimControllerValueEditor : public ChoiceEditor,
+                                  public SharedAssetCodec<objects::AnimController, AnimControllerLookup> {
+public:
+    AnimControllerValueEditor(const NameValuePair& pair, double width);
+};
 
 }  // namespace brenvale::views::valueEditors

@@ -2,6 +2,7 @@
 
 #include "brenvale/objects/FontData.h"
 #include "brenvale/views/valueEditors/AssetReference.h"
+#include "brenvale/views/valueEditors/ChoiceEditor.h"
 
 namespace brenvale::views::valueEditors {
 
@@ -11,6 +12,10 @@ struct FontDataClass {
 
 // Codec of "brenvale.objects::FontData" fields: "{asset:'name'}"; the font key is kept as written and
 // resolved by the text styles that use it.
-class FontDataValueEditor : public PlainAssetCodec<FontDataClass> {};
+// Its widget chooses among the registered font keys.
+class FontDataValueEditor : public ChoiceEditor, public PlainAssetCodec<FontDataClass> {
+public:
+    FontDataValueEditor(const NameValuePair& pair, double width);
+};
 
 }  // namespace brenvale::views::valueEditors

@@ -5,6 +5,7 @@
 
 #include "brenvale/objects/RenderData.h"
 #include "brenvale/views/valueEditors/AssetReference.h"
+#include "brenvale/views/valueEditors/ChoiceEditor.h"
 
 namespace brenvale::views::valueEditors {
 
@@ -19,6 +20,11 @@ struct RenderDataLookup {
 
 // Codec of "brenvale.objects::RenderData" fields: "{asset:'name'}". Every sprite that names an asset
 // holds the asset's one first drawable, whichever frame it showed when written.
-class RenderDataValueEditor : public SharedAssetCodec<objects::RenderData, RenderDataLookup> {};
+// Its widget chooses among the drawable names; the field takes the shared drawable.
+class RenderDataValueEditor : public ChoiceEditor,
+                              public SharedAssetCodec<objects::RenderData, RenderDataLookup> {
+public:
+    RenderDataValueEditor(const NameValuePair& pair, double width);
+};
 
 }  // namespace brenvale::views::valueEditors

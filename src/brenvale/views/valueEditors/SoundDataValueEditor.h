@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brenvale/views/valueEditors/AssetReference.h"
+#include "brenvale/views/valueEditors/ChoiceEditor.h"
 
 namespace brenvale::views::valueEditors {
 
@@ -12,6 +13,10 @@ struct SoundDataClass {
 
 // Codec of "brenvale.objects::SoundData" fields: "{asset:'name'}"; the sound key is kept as written and
 // resolved when the sound is played ("none" is silence).
-class SoundDataValueEditor : public PlainAssetCodec<SoundDataClass> {};
+// Its widget chooses among the registered sound keys.
+class SoundDataValueEditor : public ChoiceEditor, public PlainAssetCodec<SoundDataClass> {
+public:
+    SoundDataValueEditor(const NameValuePair& pair, double width);
+};
 
 }  // namespace brenvale::views::valueEditors

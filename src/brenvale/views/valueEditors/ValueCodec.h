@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/reflect/Object.h"
@@ -9,6 +10,9 @@ namespace brenvale::views::valueEditors {
 
 using platform::reflect::Object;
 using platform::reflect::Value;
+
+class Editor;
+struct NameValuePair;
 
 // The five text operations of a field type, taken from the static members of its
 // ValueEditor class. Registered by type key; the documents' attributes go through them.
@@ -20,6 +24,9 @@ struct ValueCodec {
     bool (*compare)(const Value& a, const Value& b);
     // Makes the target's field equal to the source.
     void (*setTo)(Object& target, const std::string& field, const Value& source);
+    // A new inspector widget of the class for the field, as wide as given; null for a class that
+    // has none.
+    std::shared_ptr<Editor> (*widget)(const NameValuePair& pair, double width) = nullptr;
 };
 
 template <class Editor>
