@@ -4,6 +4,7 @@
 
 #include "brenvale/utils/DataOperations.h"
 #include "brenvale/utils/Registration.h"
+#include "brenvale/views/valueEditors/ChoiceCache.h"
 #include "game/components/Collectable.h"
 #include "game/components/CollectableReceiver.h"
 #include "game/components/CollisionSound.h"
@@ -90,6 +91,7 @@
 #include "game/systems/custom/PathFollowerEditingSystem.h"
 #include "game/systems/custom/PathFollowerSystem.h"
 #include "game/systems/custom/PrefabSwitcherSystem.h"
+#include "game/systems/custom/SpecialFXSystem.h"
 #include "game/systems/custom/SpringHeadSystem.h"
 #include "game/systems/custom/SpringSystem.h"
 #include "game/systems/custom/SwitcherSystem.h"
@@ -247,6 +249,9 @@ void registerGameClasses() {
     addCodec<ve::ButtonStateSwitcherValueEditor>("objects::ButtonStateSwitcher");
     addCodec<ve::ParticleEmitterPresetValueEditor>("objects::ParticleEmitterPreset");
     addCodec<ve::WaveListValueEditor>("objects::WaveList");
+
+    // The engine's effect choices list the game's catalogue.
+    brenvale::views::valueEditors::effectNames = &s::custom::SpecialFXSystem::effectNames;
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "brenvale/views/valueEditors/Editor.h"
 #include "brenvale/views/valueEditors/ValueCodec.h"
 
 namespace game::views::valueEditors {
@@ -11,8 +12,11 @@ using brenvale::views::valueEditors::Value;
 
 // Codec of "objects::SwitchData" fields: ['components::Fan','on/off',...]: each component key and its
 // command, quoted.
-class SwitchDataValueEditor {
+// Its widget shows two rows per pair, component and command, and a chooser that adds a component.
+class SwitchDataValueEditor : public brenvale::views::valueEditors::Editor {
 public:
+    SwitchDataValueEditor(const brenvale::views::valueEditors::NameValuePair& pair, double width);
+
     static std::string serialize(const std::string& name, const Value& value);
     static Value deserialize(const std::string& text);
     static Value copy(const Value& value);
