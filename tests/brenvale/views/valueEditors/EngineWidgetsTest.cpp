@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "support/WidgetFixture.h"
 #include "brenvale/components/Behaviour.h"
 #include "brenvale/components/ColliderBox.h"
 #include "brenvale/components/ColliderPolygon.h"
@@ -29,6 +28,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Stepper.h"
 #include "platform/ui/TextInput.h"
+#include "support/WidgetFixture.h"
 
 namespace widget_test {
 namespace {
