@@ -45,20 +45,35 @@
 #include "game/objects/SwitchData.h"
 #include "game/objects/WaveList.h"
 #include "game/objects/Waypoints.h"
+#include "game/scripts/AttackerAvoider.h"
 #include "game/scripts/BFG.h"
 #include "game/scripts/BasicAttacker.h"
+#include "game/scripts/Boss.h"
 #include "game/scripts/Bullet.h"
 #include "game/scripts/Cannon.h"
+#include "game/scripts/DeathKnight.h"
+#include "game/scripts/Fox.h"
 #include "game/scripts/GardenObject.h"
+#include "game/scripts/GoblinAttacker.h"
+#include "game/scripts/Grenade.h"
 #include "game/scripts/HudGunButton.h"
+#include "game/scripts/HudPartnerButton.h"
+#include "game/scripts/JumperBeast.h"
+#include "game/scripts/MageBeast.h"
+#include "game/scripts/Medved.h"
+#include "game/scripts/PartnerFlag.h"
+#include "game/scripts/PartnerWalkIn.h"
 #include "game/scripts/Pistol.h"
 #include "game/scripts/PlayerBunny.h"
+#include "game/scripts/Rider.h"
 #include "game/scripts/ShopButton.h"
 #include "game/scripts/ShopOwner.h"
 #include "game/scripts/ShopOwnerField.h"
 #include "game/scripts/Shotgun.h"
+#include "game/scripts/Sonic.h"
 #include "game/scripts/Wall.h"
 #include "game/scripts/WaveCommander.h"
+#include "game/scripts/Wifu.h"
 #include "game/scripts/btn/ChangeGameStateBtnScript.h"
 #include "game/scripts/btn/DefaultBtnScript.h"
 #include "game/scripts/btn/HideResetOptionsBtnScript.h"
@@ -166,7 +181,8 @@ void registerGameClasses() {
     script("scripts.states::ShopScreenScript", scripts::states::ShopScreenScript::staticClass());
     script("sciprts::ShopButton", scripts::ShopButton::staticClass());
     script("scripts::ShopOwner", scripts::ShopOwner::staticClass());
-    // The day: its state machine, the player, its guns and bullets, the waves and the attackers.
+    // The day: its state machine, the player, its guns and bullets, the partners and their
+    // launchers, the attackers and the waves.
     script("scripts.states::LevelStateScript", scripts::states::LevelStateScript::staticClass());
     script("scripts::Bullet", scripts::Bullet::staticClass());
     script("scripts::Pistol", scripts::Pistol::staticClass());
@@ -175,9 +191,24 @@ void registerGameClasses() {
     script("scripts::Shotgun", scripts::Shotgun::staticClass());
     script("scripts::BFG", scripts::BFG::staticClass());
     script("scripts::PlayerBunny", scripts::PlayerBunny::staticClass());
+    script("scripts::Grenade", scripts::Grenade::staticClass());
+    script("scripts::PartnerFlag", scripts::PartnerFlag::staticClass());
+    script("scripts::PartnerWalkIn", scripts::PartnerWalkIn::staticClass());
+    script("scripts::Wifu", scripts::Wifu::staticClass());
+    script("scripts::Fox", scripts::Fox::staticClass());
+    script("scripts::Sonic", scripts::Sonic::staticClass());
+    script("scripts::Medved", scripts::Medved::staticClass());
     script("scripts::BasicAttacker", scripts::BasicAttacker::staticClass());
+    script("scripts::GoblinAttacker", scripts::GoblinAttacker::staticClass());
+    script("scripts::AttackerAvoider", scripts::AttackerAvoider::staticClass());
+    script("scripts::DeathKnight", scripts::DeathKnight::staticClass());
+    script("scripts::JumperBeast", scripts::JumperBeast::staticClass());
+    script("scripts::MageBeast", scripts::MageBeast::staticClass());
+    script("scripts::Rider", scripts::Rider::staticClass());
+    script("scripts::Boss", scripts::Boss::staticClass());
     script("scripts::WaveCommander", scripts::WaveCommander::staticClass());
     script("sciprts::HudGunButton", scripts::HudGunButton::staticClass());
+    script("sciprts::HudPartnerButton", scripts::HudPartnerButton::staticClass());
     // The field's vegetables and walls, and the shop keeper who ends the first day.
     script("scripts::GardenObject", scripts::GardenObject::staticClass());
     script("scripts::Wall", scripts::Wall::staticClass());

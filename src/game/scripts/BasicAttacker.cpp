@@ -46,10 +46,6 @@ constexpr const char* kWallPrefab = "the_wall";
 const Rectangle kNoFrame{};
 const Point kNoOffset{};
 
-void hitSound(BasicAttacker& attacker, const BasicAttacker::EntityPtr& own) {
-    attacker.playSound(own, Random::next() < 0.5 ? "enemy_hit" : "bullet_collide");
-}
-
 void setAlpha(const BasicAttacker::EntityPtr& e, double alpha) {
     if (const auto sprite = e ? e->get<SpriteRenderer>() : nullptr) sprite->alpha = alpha;
 }
@@ -321,16 +317,24 @@ void BasicAttacker::healthIsChangedHandler(const EntityPtr&, double amount) {
         addSFX("damageText", x() + frame().width / 8, cy() - frame().height);
         playSound(entity, "wall" + std::to_string(static_cast<int>(3 * Random::next())));
     }
-    // Dying as soon as what is left after a hit is no more than the hit.
-    if (health->curHealth - amount <= 0) {
-        if (in("dead")) return;
-        if (gardenObject) releaseGardenObject();
-        setState("dead");
-        return;
-    }
-    if (in("flee") || in("stunned")) return hitSound(*this, entity);
+    if (diesOf(amount)) return;
+    if (in("flee") || in("stunned")) return hitSound();
     if (amount <= 0 || damagedForce == 0) return;
     setState(in("return") || in("damageOnReturn") ? "damageOnReturn" : "damage");
+}
+
+bool BasicAttacker::diesOf(double amount) {
+    const auto health = entity ? entity->get<Health>() : nullptr;
+    // Dying as soon as what is left after a hit is no more than the hit.
+    if (!health || health->curHealth - amount > 0) return false;
+    if (in("dead")) return true;
+    if (gardenObject) releaseGardenObject();
+    setState("dead");
+    return true;
+}
+
+void BasicAttacker::hitSound() {
+    playSound(entity, Random::next() < 0.5 ? "enemy_hit" : "bullet_collide");
 }
 
 // ---- states
@@ -469,7 +473,7 @@ void BasicAttacker::FSM_U_stealObject() {
 
 void BasicAttacker::FSM_I_damage() {
     animate("damage", false, kOneShotFrameTime);
-    hitSound(*this, entity);
+    hitSound();
     damagedTimer = damagedTime;
 }
 

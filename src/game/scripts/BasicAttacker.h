@@ -102,6 +102,11 @@ public:
 protected:
     // Subscribed to the own Health's healthIsChangedSignal from init to destruct.
     virtual void healthIsChangedHandler(const EntityPtr& own, double amount);
+    // The death test of a hit whose amount the health has already lost: one that leaves no more
+    // than itself kills, and a carried vegetable is thrown near. True when the attacker is dead.
+    bool diesOf(double amount);
+    // "enemy_hit" or "bullet_collide", with even chance.
+    void hitSound();
 
     // The current state without a copy; empty while the machine is stopped.
     const std::string& state() const;

@@ -1,23 +1,17 @@
 #include "game/scripts/ShopOwnerField.h"
 
-#include <cmath>
-
 #include "brenvale/BrenApp.h"
 #include "brenvale/components/SpriteRenderer.h"
 #include "brenvale/components/Transform.h"
 #include "brenvale/objects/RenderData.h"
 #include "brenvale/scripts/StateHandlers.h"
-#include "brenvale/utils/MathOperations.h"
-#include "brenvale/utils/Random.h"
-#include "game/scripts/Bullet.h"
-#include "game/scripts/Gun.h"
+#include "game/scripts/BurstShot.h"
 #include "game/scripts/states/LevelStateScript.h"
 #include "platform/reflect/ClassBuilder.h"
 
 namespace game::scripts {
 
 using brenvale::BrenApp;
-using brenvale::utils::MathOperations;
 
 const platform::reflect::ClassInfo& ShopOwnerField::staticClass() {
     static const platform::reflect::ClassInfo info = [] {
@@ -85,16 +79,7 @@ void ShopOwnerField::FSM_U_shoot() {
 void ShopOwnerField::fire() {
     const double x = transform ? transform->x : 0;
     const double y = transform ? transform->y : 0;
-    const double angle = (brenvale::utils::Random::next() * kSpread - kSpread / 2) * MathOperations::deg2rad;
-    const double speed = Gun::speedOf(kShotSpeed);
-    if (const auto shot = Gun::shoot("bullet_uzi", x + 100, y - 63, angle, [](Bullet& bullet) {
-            bullet.life = kShotLife;
-            bullet.damage = kShotDamage;
-        }))
-        Gun::setVelocity(*shot, speed * std::cos(angle), speed * std::sin(angle));
-    addSFX("pistolShell", x + 30, y - 63);
-    addSFX("uziMuzzle", x + 90, y - 63);
-    playSound(entity, "rifle1", false, 0.4);
+    burstShot(*this, entity, x, y - 63, y - 63, kSpread, kShotDamage);
 }
 
 void ShopOwnerField::FSM_I_greet() {

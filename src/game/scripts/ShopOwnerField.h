@@ -20,8 +20,6 @@ public:
     static constexpr double kShotDelay = 0.15;
     static constexpr double kSpread = 50;  // degrees, centred on straight ahead
     static constexpr double kShotDamage = 4;
-    static constexpr double kShotLife = 7;
-    static constexpr double kShotSpeed = 200;  // a bullet_vel
     static constexpr double kGreetTime = 3;
 
     ShopOwnerField() { enableStateMachine(); }

@@ -53,16 +53,16 @@ void WaveCommander::FSM_I_spawn() {
 void WaveCommander::FSM_U_spawn() {
     countdown_ -= BrenApp::timeStep;
     if (countdown_ >= 0) return;
-    release(waveList->types[2 * static_cast<size_t>(index)].toText());
+    const std::string type = waveList->types[2 * static_cast<size_t>(index)].toText();
+    if (!release(type))
+        std::cerr << "wave commander: no prefab \"enemy_" << type << "\"; pair " << index << " skipped\n";
     setState("spawn");
 }
 
-void WaveCommander::release(const std::string& type) {
-    const EntityPtr enemy = prefabManager->getFromPool("enemy_" + type);
-    if (!enemy) {
-        std::cerr << "wave commander: no prefab \"enemy_" << type << "\"; pair " << index << " skipped\n";
-        return;
-    }
+WaveCommander::EntityPtr WaveCommander::release(const std::string& type) {
+    const EntityPtr enemy =
+        BrenApp::prefabManager ? BrenApp::prefabManager->getFromPool("enemy_" + type) : nullptr;
+    if (!enemy) return nullptr;
     const auto sprite = enemy->get<brenvale::components::SpriteRenderer>();
     const double w = sprite && sprite->drawable ? sprite->drawable->rect.width : 0;
     const double h = sprite && sprite->drawable ? sprite->drawable->rect.height : 0;
@@ -70,7 +70,8 @@ void WaveCommander::release(const std::string& type) {
         t->x = 800 + w;
         t->y = kBandTop + h + brenvale::utils::Random::next() * (kBandHeight - h);
     }
-    engine->addEntity(enemy);
+    BrenApp::engine->addEntity(enemy);
+    return enemy;
 }
 
 void WaveCommander::FSM_I_end() {

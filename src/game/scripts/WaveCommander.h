@@ -24,6 +24,10 @@ public:
     int32_t index = 0;
 
     void changeState(const std::string& state) { setState(state); }
+    // An attacker of the type placed in the band beyond the right edge and added to the engine,
+    // where it starts walking in; null when no prefab "enemy_" + type exists. The boss summons
+    // its enemies the same way.
+    static EntityPtr release(const std::string& type);
 
     void init(const EntityPtr& joined) override;
     void FSM_I_spawn();
@@ -33,8 +37,6 @@ public:
     double countdown() const { return countdown_; }
 
 private:
-    void release(const std::string& type);
-
     double countdown_ = 0;
 };
 

@@ -1,5 +1,5 @@
 // The day's heads-up display: the entities of "hud_menu" taken over by the day, the day's
-// ammunition and the row of gun buttons.
+// ammunition and the row of gun and partner buttons.
 #include "brenvale/BrenApp.h"
 #include "brenvale/components/Animation.h"
 #include "brenvale/components/Behaviour.h"
@@ -18,6 +18,7 @@
 #include "game/components/Parent.h"
 #include "game/components/ui/Clickable.h"
 #include "game/scripts/HudGunButton.h"
+#include "game/scripts/HudPartnerButton.h"
 #include "game/scripts/btn/DefaultBtnScript.h"
 #include "game/scripts/states/LevelStateScript.h"
 
@@ -145,26 +146,35 @@ void LevelStateScript::buildButtonRow() {
     buttonRow_.clear();
     HudGunButton::entities.emplace();
     HudGunButton::bullets.emplace();
+    HudPartnerButton::entities.emplace();
+    HudPartnerButton::shots.emplace();
     int32_t slot = 0;
+    // A button of the row, parked above the top edge, and the icon that follows it.
+    auto addButton = [this](const std::string& prefab, const std::string& id, const std::string& icon,
+                            double x, double y) {
+        const EntityPtr button = takeFromPool(prefab, x, y);
+        if (button) {
+            if (const auto props = button->get<EditorProperties>()) props->id = id;
+            if (const auto animation = button->get<Animation>())
+                brenvale::systems::AnimationSystem::playAnim(*animation, "on", false);
+            engine->addEntity(button);
+            buttonRow_.push_back(button);
+        }
+        if (const EntityPtr picture = takeFromPool("butGunIcon", x, y)) {
+            if (const auto link = picture->get<components::Parent>()) link->parent_id = id;
+            if (const auto animation = picture->get<Animation>())
+                brenvale::systems::AnimationSystem::playAnim(*animation, icon, false);
+            engine->addEntity(picture);
+        }
+        return button;
+    };
     for (int gun = static_cast<int>(PlayerRecord::kGuns) - 1; gun >= 0; --gun) {
         if (record.gun(static_cast<size_t>(gun)) <= 0) continue;
         const std::string name = kGunNames[static_cast<size_t>(gun)];
         const double x = kRowX - kRowSpacing * slot;
         const double y = kRowY + kParking;
-        if (const EntityPtr button = takeFromPool("butGun", x, y)) {
-            if (const auto props = button->get<EditorProperties>()) props->id = "butGun_" + name;
-            if (const auto animation = button->get<Animation>())
-                brenvale::systems::AnimationSystem::playAnim(*animation, "on", false);
-            engine->addEntity(button);
+        if (const EntityPtr button = addButton("butGun", "butGun_" + name, name, x, y))
             (*HudGunButton::entities)[name] = button;
-            buttonRow_.push_back(button);
-        }
-        if (const EntityPtr icon = takeFromPool("butGunIcon", x, y)) {
-            if (const auto link = icon->get<components::Parent>()) link->parent_id = "butGun_" + name;
-            if (const auto animation = icon->get<Animation>())
-                brenvale::systems::AnimationSystem::playAnim(*animation, name, false);
-            engine->addEntity(icon);
-        }
         if (gun > 0) {
             if (const EntityPtr text = takeFromPool("ui_gunBullets", x + 28, y + 18)) {
                 (*HudGunButton::bullets)[name] = text;
@@ -182,6 +192,16 @@ void LevelStateScript::buildButtonRow() {
                 buttonRow_.push_back(text);
             }
         }
+        ++slot;
+    }
+    // The owned partners after the guns, from the wife to the hedgehog.
+    const auto& partners = App::current().tables().partners;
+    for (int partner = static_cast<int>(partners.size()) - 1; partner >= 0; --partner) {
+        if (record.partner(static_cast<size_t>(partner)) <= 0) continue;
+        const std::string& name = partners[static_cast<size_t>(partner)].id;
+        const double x = kRowX - kRowSpacing * slot;
+        if (const EntityPtr button = addButton("butPartner", "butPartner_" + name, name, x, kRowY + kParking))
+            (*HudPartnerButton::entities)[name] = button;
         ++slot;
     }
 }
