@@ -1,9 +1,10 @@
 // One busy frame of a day, simulated and drawn headless through the game's own systems: 30
 // attackers of every kind on the field (one carrying a vegetable off), the player holding the fire
 // with the submachine gun and the shotgun in turn, so that both guns' bullets are in flight, and
-// the hits' effects and particles. Prints the frame time as a share of the 33.3 ms frame budget and
-// the heap allocations of one steady frame. Every frame ends with glFinish, so a frame time holds
-// the driver's whole work.
+// the hits' effects and particles. The boss day's busiest frame too: the boss summoning without a
+// pause, its summons coming in, and all four partners out, each sent again as soon as it has
+// left. Prints the frame time as a share of the 33.3 ms frame budget and the heap allocations of
+// one steady frame. Every frame ends with glFinish, so a frame time holds the driver's whole work.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
@@ -27,7 +28,9 @@
 #include "game/PlayerRecord.h"
 #include "game/components/Health.h"
 #include "game/scripts/BasicAttacker.h"
+#include "game/scripts/Boss.h"
 #include "game/scripts/GardenObject.h"
+#include "game/scripts/Partner.h"
 #include "game/scripts/PlayerBunny.h"
 #include "game/scripts/states/LevelStateScript.h"
 #include "platform/host/EmbeddedFiles.h"
@@ -44,6 +47,7 @@ constexpr const char* kTypes[] = {"goblin1",   "jumperBeast", "orc",  "snake",
 // Frames between the player's gun changes: both guns' bullets stay in flight.
 constexpr int kGunEvery = 20;
 constexpr double kBudget = 1.0 / 30;
+constexpr const char* kPartners[] = {"sonic", "fox", "medved", "wifu"};
 
 template <class Script>
 Script* scriptOf(const EntityPtr& e) {
@@ -51,11 +55,13 @@ Script* scriptOf(const EntityPtr& e) {
     return b ? dynamic_cast<Script*>(b->script_class().get()) : nullptr;
 }
 
-// The day of the bench: busy, or its field alone (background, plots, wall, player and display),
-// the floor that drawing the field costs.
+// The day of the bench: busy, its field alone (background, plots, wall, player and display), the
+// floor that drawing the field costs, or the boss day in full cry.
+enum class Kind { busy, field, boss };
+
 class BusyDay {
 public:
-    explicit BusyDay(bool busy) {
+    explicit BusyDay(Kind kind) : kind_(kind) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         platform::host::EmbeddedFiles::install(embeddedGameFiles());
@@ -70,10 +76,12 @@ public:
         // A strong record on a day without panel: every plot planted, the wall, three guns.
         BrenApp::config->resetGameStatsSaves();
         game::PlayerRecord record(BrenApp::config->playerStats());
-        record.setCurDay(7);
+        record.setCurDay(kind == Kind::boss ? 21 : 7);
         record.setWalls(6);
         for (size_t i = 0; i < 5; ++i) record.setGarden(i, 2 + static_cast<int32_t>(i));
         for (size_t i = 0; i < 3; ++i) record.setGun(i, 1);
+        if (kind == Kind::boss)
+            for (size_t i = 0; i < 4; ++i) record.setPartner(i, 6);
         app_->changeState("level");
         app_->loadSceneFile("level0");
         using game::scripts::PlayerBunny;
@@ -92,8 +100,22 @@ public:
             if (const auto p = e->get<brenvale::components::Prefab>(); p && p->name.rfind("enemy_", 0) == 0)
                 BrenApp::instance->collectEntity(e);
         host_->runFrames(1);
-        if (!busy) {
+        if (kind == Kind::field) {
             for (int i = 0; i < 300; ++i) frame();
+            return;
+        }
+        if (kind == Kind::boss) {
+            game::DayStatus(*BrenApp::config->gameConfig).setAmmo(1, 1'000'000);
+            boss_ = BrenApp::prefabManager->getFromPool("enemy_boss");
+            auto* const t = boss_->get<brenvale::components::Transform>().get();
+            t->x = 700;
+            t->y = 330;
+            const auto health = boss_->get<game::components::Health>();
+            health->curHealth = health->maxHealth = 1e9;
+            BrenApp::engine->addEntity(boss_);
+            host_->injectTouchDown(0, 600, 300);
+            PlayerBunny::instance->switchGunHandler("uzi");
+            for (int i = 0; i < 600; ++i) frame();
             return;
         }
 
@@ -123,6 +145,7 @@ public:
     }
 
     void frame() {
+        if (kind_ == Kind::boss) keepTheBossBusy();
         if (++frames_ % kGunEvery == 0 && !attackers_.empty())
             game::scripts::PlayerBunny::instance->switchGunHandler(frames_ / kGunEvery % 2 ? "shotgun"
                                                                                            : "uzi");
@@ -146,6 +169,23 @@ public:
     }
 
 private:
+    // The boss summons again as soon as it would laugh, and every partner that has left is sent
+    // again at the launchers' target.
+    void keepTheBossBusy() {
+        if (const auto boss = scriptOf<game::scripts::Boss>(boss_); boss && boss->getState() == "laugh")
+            boss->setState("spawn");
+        for (const char* name : kPartners) {
+            const std::string prefab = std::string("partner_") + name;
+            bool out = false;
+            for (const EntityPtr& e : BrenApp::engine->entities())
+                if (const auto p = e->get<brenvale::components::Prefab>(); p && p->name == prefab) out = true;
+            if (out) continue;
+            const EntityPtr partner = BrenApp::prefabManager->getFromPool(prefab);
+            scriptOf<game::scripts::Partner>(partner)->target = {650, 320};
+            BrenApp::engine->addEntity(partner);
+        }
+    }
+
     void addAttacker(int i) {
         const EntityPtr e = BrenApp::prefabManager->getFromPool(std::string("enemy_") + kTypes[i % 7]);
         auto* const t = e->get<brenvale::components::Transform>().get();
@@ -164,7 +204,9 @@ private:
     std::filesystem::path folder_;
     std::unique_ptr<platform::host::Host> host_;
     std::unique_ptr<game::App> app_;
+    Kind kind_;
     std::vector<EntityPtr> attackers_;
+    EntityPtr boss_;
     long frames_ = 0;
 };
 
@@ -174,10 +216,10 @@ struct Results {
     long attackers = 0, bullets = 0, particles = 0;
     bool carrying = false;
 };
-Results busy, quiet;
+Results busy, quiet, bossDay;
 
-void measure(benchmark::State& state, bool isBusy, Results& results) {
-    BusyDay day(isBusy);
+void measure(benchmark::State& state, Kind kind, Results& results) {
+    BusyDay day(kind);
     long frames = 0;
     const long before = heapAllocations();
     const auto start = std::chrono::steady_clock::now();
@@ -195,14 +237,18 @@ void measure(benchmark::State& state, bool isBusy, Results& results) {
 }
 
 void busyDayFrame(benchmark::State& state) {
-    measure(state, true, busy);
+    measure(state, Kind::busy, busy);
 }
 void quietFieldFrame(benchmark::State& state) {
-    measure(state, false, quiet);
+    measure(state, Kind::field, quiet);
+}
+void bossDayFrame(benchmark::State& state) {
+    measure(state, Kind::boss, bossDay);
 }
 // Fixed counts: each run builds a whole application, so none is repeated to guess a count.
 BENCHMARK(busyDayFrame)->Unit(benchmark::kMillisecond)->Iterations(900);
 BENCHMARK(quietFieldFrame)->Unit(benchmark::kMillisecond)->Iterations(900);
+BENCHMARK(bossDayFrame)->Unit(benchmark::kMillisecond)->Iterations(900);
 
 }  // namespace
 
@@ -217,5 +263,10 @@ int main(int argc, char** argv) {
                 busy.attackers, busy.bullets, busy.particles, busy.carrying ? "carried" : "not carried");
     std::printf("the field alone: %.2f ms, %.3f of the budget, %.2f allocations per frame\n",
                 quiet.frameSeconds * 1e3, quiet.frameSeconds / kBudget, quiet.allocationsPerFrame);
+    std::printf(
+        "boss day, summoning with every partner out: %.2f ms, %.3f of the budget, %.2f allocations "
+        "per frame; %ld attackers, %ld bullets, %ld effect sprites at the end\n",
+        bossDay.frameSeconds * 1e3, bossDay.frameSeconds / kBudget, bossDay.allocationsPerFrame,
+        bossDay.attackers, bossDay.bullets, bossDay.particles);
     return 0;
 }

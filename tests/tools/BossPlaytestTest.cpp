@@ -36,17 +36,16 @@ void saveStrongRecord(const fs::path& saves) {
 // The fight, frame by frame: past the boss's panel, the ray gun, then the cannon, then the pistol,
 // fired all along from a touch right of the strip, while a second touch on the strip walks the
 // bunny up and down the field; the partners are called as they are ready and the win's next
-// button is pressed now and then.
+// button is pressed now and then. Events of one frame go in the order written.
 std::string fight(int frames) {
     std::ostringstream in;
-    in << "90 tap 474 381\n";
-    in << "200 key 53\n";   // the ray gun
-    in << "900 key 52\n";   // the cannon, once the rays are spent
-    in << "1500 key 49\n";  // the pistol
-    in << "200 down 1 600 300\n";
+    // The panel's button, then a tap on the field, so that no button lies under the pointer.
+    in << "90 tap 474 381\n250 tap 600 300\n";
+    // The ray gun once the bunny stands, the cannon once the rays are spent, then the pistol.
+    in << "260 down 1 600 300\n260 down 2 100 430\n";
+    in << "300 key 53\n400 key 53\n1000 key 52\n1100 key 52\n1700 key 49\n1800 key 49\n";
     // The bunny sweeps the field between y 150 and 430, a stroke every 2 s.
-    in << "200 down 2 100 430\n";
-    for (int f = 260, n = 0; f < frames; f += 60, ++n)
+    for (int f = 320, n = 0; f < frames; f += 60, ++n)
         in << f << " move 2 100 " << (n % 2 ? 430 : 150) << "\n";
     // Partners, each as soon as it can be: the wife, the fox, the bear, the hedgehog.
     for (int f = 600; f < frames; f += 30 * 31)
@@ -59,7 +58,7 @@ std::string fight(int frames) {
 TEST_F(Playtest, TheBossDayFromAStrongRecordIsWonAndTheOutroFollowsWithTheSavesReloaded) {
     const fs::path saves = dir / "saves";
     saveStrongRecord(saves);
-    constexpr int kFrames = 30 * 150;
+    constexpr int kFrames = 3800;
     const auto input = write("input.txt", fight(kFrames));
     const auto dump = dir / "boss.json";
     ASSERT_EQ(run("--saves " + saves.string() + " --start level:level0 --frames " + std::to_string(kFrames) +
