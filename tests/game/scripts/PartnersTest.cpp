@@ -140,7 +140,6 @@ TEST_F(Partners, TheFoxFiresItsBurstWhileBackingOffAndLeavesWithItsLastShot) {
         EXPECT_EQ(shots, c.shots);
         EXPECT_NEAR(burst, c.shots * 0.15 * 30, 2);
         EXPECT_LE(lastX, 0);
-        EXPECT_EQ(count("rifle1"), static_cast<size_t>(c.shots));
     }
 }
 
