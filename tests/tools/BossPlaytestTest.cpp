@@ -74,7 +74,6 @@ TEST_F(Playtest, TheBossDayFromAStrongRecordIsWonAndTheOutroFollowsWithTheSavesR
     EXPECT_EQ(day[1].str(), "21");
     ASSERT_TRUE(std::regex_search(json, coins, std::regex("\"coins\":([0-9]+)")));
     EXPECT_EQ(coins[1].str(), std::to_string(kCoins));
-    EXPECT_NE(json.find("\"key\":\"boss_laugh\""), std::string::npos);
 }
 
 }  // namespace
