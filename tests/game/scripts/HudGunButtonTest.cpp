@@ -58,6 +58,11 @@ TEST_F(HudGunButtonTest, TheRowStandsFromTheRightStrongestFirstWithCountsBesideA
             EXPECT_DOUBLE_EQ(x(HudGunButton::bullets->at("uzi")), x(button("uzi")) + 28);
             EXPECT_DOUBLE_EQ(y(HudGunButton::bullets->at("uzi")), 35 + 999 + 18);
             EXPECT_EQ(text("uzi"), "40");
+            // The count ends where it stands, on the button's corner, so the rightmost stays on the stage.
+            const auto& drawn = *HudGunButton::bullets->at("uzi")
+                                     ->get<brenvale::components::DynamicText>()
+                                     ->textHandler->renderData;
+            EXPECT_LE(x(HudGunButton::bullets->at("uzi")) + drawn.offset.x + drawn.rect.width, 800);
         }
         EXPECT_EQ(script("pistol")->state(), "selected");
     }
