@@ -5,13 +5,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <pugixml.hpp>
 
+#include "RunningGame.h"
 #include "brenvale/BrenApp.h"
 #include "brenvale/utils/XMLOperations.h"
 #include "game/App.h"
@@ -27,8 +27,6 @@
 #include "game/components/SpringHead.h"
 #include "game/components/Switcher.h"
 #include "game/components/Teleporter.h"
-#include "platform/host/EmbeddedFiles.h"
-#include "support/HeadlessHost.h"
 
 namespace {
 
@@ -100,23 +98,8 @@ std::string scene(std::string_view input) {
     return out + "</level>";
 }
 
-// One game for the whole run, started before the first input: starting it takes far longer than
-// a scene, and longer than the time an input is given.
-struct Game {
-    Game() {
-        platform::host::EmbeddedFiles::install(embeddedGameFiles());
-        host = support::headlessHost();
-        app = std::make_unique<game::App>(*host, "", game::App::Start{"level", "level9"});
-        for (int i = 0; i < 1000 && !app->started(); ++i) host->runFrames(1);
-    }
-    std::unique_ptr<platform::host::Host> host;
-    std::unique_ptr<game::App> app;
-};
-
-// Never destroyed: at exit the engine's own statics may already be gone.
-Game& running() {
-    static Game* const game = new Game;
-    return *game;
+fuzz::RunningGame& running() {
+    return fuzz::runningGame(game::App::Start{"level", "level9"});
 }
 
 }  // namespace
