@@ -1,17 +1,19 @@
 #!/usr/bin/env python3
 """Plays the 22 days of Bunny Garden Defence from a fresh save through the play-test driver.
 
-    tools/playthrough/playthrough.py [DRIVER] [--never-buy] [--retries N] [--days N]
-                                     [--out DIR] [--shot FRAME]
+    tools/playthrough/playthrough.py [DRIVER] [--never-buy] [--retries N] [--seed N] [--days N]
+                                     [--out DIR] [--shot FRAME] [--level FILE]
 
 DRIVER defaults to build/release/bunny-garden-playtest. Each day is one driver run on one saves
 folder kept under --out: the shop (from day 1 on), buying in a fixed order of priority as far as
 the coins go (nothing with --never-buy), Next, then the day, played as a steady player would:
 fire held, the bunny sweeping the lanes, the special guns in turn, the partners called as they
 come ready, and the win's Next pressed. A lost day is tried again with another seed, up to
---retries more times. One line a day is printed: result, frames from the day's start to the win,
-coins before and after, what was bought and the run's peak memory. --shot FRAME writes
-DIR/dayN.png, FRAME frames into each day's play. Standard error of each run is kept in DIR.
+--retries more times. One line a day is printed: result, frames from the day's start to its last
+sound (about the win), coins before and after, the harvest against a flawless one, what was
+bought and the run's peak memory. --shot FRAME writes DIR/dayN.png, FRAME frames into each day's
+play; --level FILE plays that scene as "level0" (wave lists tuned without a rebuild). Standard
+error of each run is kept in DIR.
 """
 import argparse
 import ast
@@ -175,6 +177,7 @@ def main():
     parser.add_argument("driver", nargs="?", default=str(ROOT / "build/release/bunny-garden-playtest"))
     parser.add_argument("--never-buy", action="store_true")
     parser.add_argument("--retries", type=int, default=2)
+    parser.add_argument("--seed", type=int, default=1, help="the seed of a day's first try; each retry adds one")
     parser.add_argument("--days", type=int, default=DAYS)
     parser.add_argument("--out", default=str(ROOT / "build/playthrough"))
     parser.add_argument("--shot", type=int)
@@ -198,7 +201,7 @@ def main():
             script, frames, start = day_script(day, taps, seconds[day])
             (out / f"day{day}.txt").write_text(script)
             dump_file = out / f"day{day}.json"
-            args = ["--saves", str(saves), "--seed", str(attempt + 1), "--frames", str(frames),
+            args = ["--saves", str(saves), "--seed", str(options.seed + attempt), "--frames", str(frames),
                     "--input", str(out / f"day{day}.txt"), "--dump", str(dump_file),
                     "--start", "level:level0" if day == 0 else "menu:shop_menu"]
             if options.level:
