@@ -3,11 +3,16 @@
 #include "brenvale/components/EditorProperties.h"
 #include "brenvale/components/SpriteRenderer.h"
 #include "brenvale/components/Transform.h"
+#include "brenvale/views/AttributeInspectorView.h"
 #include "platform/ui/Button.h"
 
 namespace brenvale::views {
 
 namespace {
+
+// The field list's inset from the panel's sides and from the title bar, and what the panel adds below.
+constexpr double kFieldsInset = 5;
+constexpr double kBelowFields = 20;
 
 std::string withoutPackage(const std::string& className) {
     const auto at = className.rfind("::");
@@ -22,7 +27,7 @@ bool kept(const platform::reflect::ClassInfo& cls) {
 
 }  // namespace
 
-ComponentInspectorView::ComponentInspectorView(std::shared_ptr<platform::ecs::Entity>,
+ComponentInspectorView::ComponentInspectorView(std::shared_ptr<platform::ecs::Entity> entity,
                                                std::shared_ptr<platform::reflect::Object> component, double w,
                                                platform::ui::Colour titleColour)
     : component_(std::move(component)) {
@@ -46,10 +51,23 @@ ComponentInspectorView::ComponentInspectorView(std::shared_ptr<platform::ecs::En
         titleLabel->move(20, 2);
     }
     addChild(titleLabel);
-    height = titleBarHeight + 4;
+    fields = std::make_shared<AttributeInspectorView>(std::move(entity), component_, w - 2 * kFieldsInset);
+    fields->move(kFieldsInset, titleBarHeight + kFieldsInset);
+    fields->resizeSignal.add(this, [this] {
+        fitToFields();
+        resizeSignal.dispatch();
+    });
+    addChild(fields);
+    fitToFields();
+}
+
+void ComponentInspectorView::fitToFields() {
+    height = titleBarHeight + fields->height + kBelowFields;
 }
 
 void ComponentInspectorView::dispose() {
+    fields->resizeSignal.remove(this);
+    fields->dispose();
     removeComponentSignal.removeAll();
     resizeSignal.removeAll();
 }

@@ -10,8 +10,11 @@
 
 namespace brenvale::views {
 
+class AttributeInspectorView;
+
 // One component's panel in the entity inspector: a title bar with the class name and, for a
-// component the entity can lose, a "-" button that asks for its removal.
+// component the entity can lose, a "-" button that asks for its removal; under it the component's
+// field list. The panel is as high as the list needs and says so when the list changes height.
 class ComponentInspectorView : public platform::ui::Panel {
 public:
     static constexpr platform::ui::Colour defaultTitleColour = 0xCCCCFF;
@@ -25,6 +28,7 @@ public:
 
     std::shared_ptr<platform::ui::Label> titleLabel;
     std::shared_ptr<platform::ui::Label> titleBar;
+    std::shared_ptr<AttributeInspectorView> fields;
     // No "-" for the components every edited entity keeps.
     bool removable() const { return removeButton_ != nullptr; }
 
@@ -32,6 +36,8 @@ public:
     platform::ecs::Signal<> resizeSignal;
 
 private:
+    void fitToFields();
+
     std::shared_ptr<platform::reflect::Object> component_;
     std::shared_ptr<platform::ui::Control> removeButton_;
 };
