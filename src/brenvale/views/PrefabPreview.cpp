@@ -1,12 +1,10 @@
 #include "brenvale/views/PrefabPreview.h"
 
-#include <algorithm>
-
 #include "brenvale/BrenApp.h"
 #include "brenvale/components/SpriteRenderer.h"
 #include "brenvale/objects/RenderData.h"
 #include "brenvale/utils/PrefabManager.h"
-#include "platform/gpu/Texture.h"
+#include "brenvale/views/DrawablePicture.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 
@@ -27,13 +25,7 @@ std::shared_ptr<platform::ui::Picture> picture(const std::string& name, double s
     const double scale = w > h ? side / w : side / h;
     shown->setSize(w * scale, h * scale);
     shown->move((tile - shown->width) / 2, (tile - shown->height) / 2);
-    shown->texture = drawable->texture->name();
-    const auto& uv = drawable->uvs;
-    const float du = drawable->fragConsts[0], dv = drawable->fragConsts[1];
-    shown->u0 = std::min({uv[0], uv[3], uv[6], uv[9]}) / du;
-    shown->u1 = std::max({uv[0], uv[3], uv[6], uv[9]}) / du;
-    shown->v0 = std::min({uv[1], uv[4], uv[7], uv[10]}) / dv;
-    shown->v1 = std::max({uv[1], uv[4], uv[7], uv[10]}) / dv;
+    showDrawable(*shown, *drawable);
     return shown;
 }
 

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "brenvale/BrenApp.h"
+#include "brenvale/components/EditorProperties.h"
+#include "brenvale/components/SpriteRenderer.h"
+#include "brenvale/components/TileMap.h"
+#include "brenvale/components/Transform.h"
+#include "brenvale/systems/EditorTestApp.h"
+#include "brenvale/utils/AssetManagerTestFixture.h"
+#include "brenvale/utils/DataOperations.h"
+#include "brenvale/views/valueEditors/TileMapDataValueEditor.h"
+#include "brenvale/views/valueEditors/UnsuportedValueEditor.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Stepper.h"
+#include "support/AppHarness.h"
+
+namespace {
+
+using brenvale::BrenApp;
+using brenvale::components::TileMap;
+using brenvale::systems::EditorSystem;
+using brenvale::views::valueEditors::Editor;
+using brenvale::views::valueEditors::TileMapDataValueEditor;
+using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
+
+constexpr int kTile = 16;
+
+// The widget's n-th direct control of that kind.
+template <class T>
+std::shared_ptr<T> control(const Editor& widget, std::size_t n = 0) {
+    for (const auto& child : widget.children())
+        if (auto found = std::dynamic_pointer_cast<T>(child); found && n-- == 0) return found;
+    return nullptr;
+}
+
+// A 4 × 4 tile set of 16 px tiles and an entity drawing it through a tile map, in the editor.
+class TileMapPaletteTest : public ::testing::Test {
+protected:
+    TileMapPaletteTest() {
+        BrenApp::assetManager->makeCustomDataFromTileset(
+            "palette_tiles", brenvale::utils::testing::opaquePng(4 * kTile, 4 * kTile), kTile);
+        map->add(std::make_shared<brenvale::components::Transform>());
+        auto sprite = std::make_shared<brenvale::components::SpriteRenderer>();
+        sprite->drawable = BrenApp::assetManager->findRenderData("palette_tiles");
+        map->add(sprite);
+        map->add(std::make_shared<brenvale::components::EditorProperties>());
+        map->add(tileMap);
+        BrenApp::engine->addEntity(map);
+    }
+    EditorSystem& editor() { return *BrenApp::engine->getSystem<EditorSystem>(); }
+    std::shared_ptr<Editor> widget() {
+        return brenvale::utils::DataOperations::getVariableEditor(
+            {"map", tileMap->map, tileMap, "brenvale.objects::TileMapData"}, 238);
+    }
+
+    support::AppHarness<editor_test::EditorTestApp> harness;
+    EntityPtr map = std::make_shared<platform::ecs::Entity>();
+    std::shared_ptr<TileMap> tileMap = std::make_shared<TileMap>();
+};
+
+TEST_F(TileMapPaletteTest, ThePaletteLaysTheTileSetOutAsItIsAndAPressPicksTheTileUnderIt) {
+    editor().selectItem(map);
+    const auto w = widget();
+    ASSERT_TRUE(std::dynamic_pointer_cast<TileMapDataValueEditor>(w));
+    EXPECT_EQ(w->height, TileMapDataValueEditor::paletteTop + 4 * kTile);
+    // Four a row, as the tile set has them, though the widget's width would take fourteen.
+    const auto palette = control<platform::ui::Panel>(*w, 0);
+    ASSERT_TRUE(palette);
+    ASSERT_EQ(palette->children().size(), 16u);
+    EXPECT_EQ(palette->children()[5]->x, kTile);
+    EXPECT_EQ(palette->children()[5]->y, kTile);
+    EXPECT_EQ(palette->children()[15]->x, 3 * kTile);
+    EXPECT_EQ(palette->children()[15]->y, 3 * kTile);
+
+    const auto area = control<platform::ui::Picture>(*w);
+    ASSERT_TRUE(area);
+    area->press(2.5 * kTile, 3.5 * kTile);
+    EXPECT_EQ(tileMap->map->selectedTileX, 2);
+    EXPECT_EQ(tileMap->map->selectedTileY, 3);
+    const auto tileX = control<platform::ui::Stepper>(*w, 0), tileY = control<platform::ui::Stepper>(*w, 1);
+    EXPECT_EQ(tileX->value(), 2);
+    EXPECT_EQ(tileY->value(), 3);
+
+    // A stepper goes no further than the tile set's side, as the tile-map system limits it.
+    tileX->stepTo(9);
+    EXPECT_EQ(tileMap->map->selectedTileX, 4);
+    EXPECT_EQ(tileX->value(), 4);
+    tileY->stepTo(-3);
+    EXPECT_EQ(tileMap->map->selectedTileY, 0);
+
+    // Once disposed, a press reaches nothing.
+    w->dispose();
+    area->press(0, 0);
+    EXPECT_EQ(tileMap->map->selectedTileX, 4);
+}
+
+TEST_F(TileMapPaletteTest, EditingBlocksTheEditorsSelection) {
+    editor().selectItem(map);
+    const auto w = widget();
+    const auto edit = control<platform::ui::Button>(*w);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->label, "edit");
+    edit->click();
+    EXPECT_TRUE(editor().selectionBlocked());
+    EXPECT_TRUE(tileMap->map->bEditing);
+    // A widget built while editing shows it.
+    EXPECT_TRUE(control<platform::ui::Button>(*widget())->selected);
+    edit->click();
+    EXPECT_FALSE(editor().selectionBlocked());
+    EXPECT_FALSE(tileMap->map->bEditing);
+}
+
+TEST_F(TileMapPaletteTest, WithoutASelectedTileSetThePaletteIsUnsupported) {
+    using brenvale::views::valueEditors::UnsuportedValueEditor;
+    EXPECT_TRUE(std::dynamic_pointer_cast<UnsuportedValueEditor>(widget())) << "nothing selected";
+    map->get<brenvale::components::SpriteRenderer>()->drawable = nullptr;
+    editor().selectItem(map);
+    EXPECT_TRUE(std::dynamic_pointer_cast<UnsuportedValueEditor>(widget())) << "no drawable";
+}
+
+}  // namespace
