@@ -33,7 +33,8 @@ std::shared_ptr<platform::ui::Label> caption(const std::string& text, double x, 
                                              platform::ui::Colour colour) {
     auto label = std::make_shared<platform::ui::Label>(text);
     label->move(x, y);
-    label->setSize(size - x, 14);
+    label->setSize(size, 14);
+    label->centred = true;
     label->textColour = colour;
     return label;
 }
@@ -53,8 +54,8 @@ PrefabPreview::PrefabPreview(std::string prefabName, double s) : name(std::move(
     frame->alpha = 0.3f;
     addChild(frame);
     // The white name over a dark copy up and to its left.
-    addChild(caption(name, 1, s - 19, s, 0x000000));
-    addChild(caption(name, 2, s - 18, s, 0xFFFFFF));
+    addChild(caption(name, -1, s - 19, s, 0x000000));
+    addChild(caption(name, 0, s - 18, s, 0xFFFFFF));
     highlight_ = std::make_shared<platform::ui::Outline>();
     highlight_->move(2, 2);
     highlight_->setSize(s - 4, s - 4);

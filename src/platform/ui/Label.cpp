@@ -21,7 +21,8 @@ void Label::drawControl(Frame&, double left, double top) {
     const Colour colour = marked ? markedText : textColour.value_or(0);
     const ImU32 ink = marked || textColour ? imColour(colour) : ImGui::GetColorU32(ImGuiCol_Text);
     draw.PushClipRect(at, ImVec2(at.x + w, at.y + h), true);
-    draw.AddText(at, ink, text.c_str());
+    const float indent = centred && size.x < w ? (w - size.x) / 2 : 0;
+    draw.AddText(ImVec2(at.x + indent, at.y), ink, text.c_str());
     draw.PopClipRect();
     ImGui::Dummy(ImVec2(w, h));
 }

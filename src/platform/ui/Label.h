@@ -8,7 +8,8 @@
 namespace platform::ui {
 
 // One line of text, clipped to the label's width when it has one, on an optional background.
-// A marked label stands out (for a field whose value differs from its template's, for instance).
+// A marked label stands out (for a field whose value differs from its template's, for instance). A centred
+// label centres its text across its width; a text wider than that starts at the left and is clipped.
 class Label : public Control {
 public:
     Label() = default;
@@ -18,6 +19,7 @@ public:
     std::optional<Colour> textColour;
     std::optional<Colour> background;
     bool marked = false;
+    bool centred = false;
 
 protected:
     void drawControl(Frame& frame, double left, double top) override;

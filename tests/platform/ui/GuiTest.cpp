@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "platform/gpu/Context.h"
 #include "platform/host/Host.h"
@@ -129,6 +131,37 @@ TEST_F(GuiTest, DrawsEveryKindOfControlAndItsTitleBarInItsColour) {
     EXPECT_EQ(game.pixel(0, 0)[0], 0) << "the game's area stays the game's";
     frame();
     EXPECT_LE(pane->scrollY(), box->height);
+}
+
+TEST_F(GuiTest, ACentredLabelCentresItsTextAcrossItsWidth) {
+    // The columns of the label's row that carry its white text, from the window's content.
+    const auto inkColumns = [this](bool centred) {
+        auto label = std::make_shared<Label>("MM");
+        label->move(0, 40);
+        label->setSize(200, 15);
+        label->textColour = 0xFFFFFF;
+        label->centred = centred;
+        window->addChild(label);
+        context.clear(0, 0, 0, 1);
+        gui.drawFrame();
+        window->removeChild(*label);
+        const int left = 800 + int(Window::padding), top = int(Window::titleBarHeight + Window::padding) + 40;
+        const gpu::Image row = context.readPixels({left, top, 200, 15});
+        int first = 200, last = -1;
+        for (int y = 0; y < 15; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (row.pixel(x, y)[0] > 200 && row.pixel(x, y)[2] > 200) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        return std::pair{first, last};
+    };
+    const auto [plainFirst, plainLast] = inkColumns(false);
+    ASSERT_LT(plainFirst, 10);
+    const auto [first, last] = inkColumns(true);
+    const int textWidth = plainLast - plainFirst;
+    EXPECT_NEAR(first, (200 - textWidth) / 2, 3);
+    EXPECT_NEAR(last, (200 + textWidth) / 2, 3);
 }
 
 }  // namespace
