@@ -9,23 +9,20 @@
 
 #include "brenvale/BrenApp.h"
 #include "brenvale/components/Behaviour.h"
-#include "brenvale/components/EditorPanel.h"
-#include "brenvale/components/EditorProperties.h"
 #include "brenvale/components/Prefab.h"
-#include "brenvale/components/SpriteRenderer.h"
 #include "brenvale/components/Transform.h"
 #include "brenvale/scripts/MonoBehaviour.h"
-#include "brenvale/systems/EditorTestApp.h"
 #include "brenvale/utils/DataOperations.h"
 #include "brenvale/utils/PrefabManager.h"
 #include "brenvale/views/ComponentInspectorView.h"
 #include "brenvale/views/EditorView.h"
+#include "brenvale/views/EditorViewsFixture.h"
 #include "brenvale/views/EntityInspectorView.h"
 #include "brenvale/views/valueEditors/Editor.h"
 #include "platform/reflect/ClassBuilder.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/TextInput.h"
-#include "support/AppHarness.h"
+#include "support/WidgetFixture.h"
 
 namespace {
 
@@ -36,6 +33,7 @@ using brenvale::views::ComponentInspectorView;
 using brenvale::views::EntityInspectorView;
 using brenvale::views::valueEditors::Editor;
 using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
+using widget_test::control;
 
 // Two scripts whose fields the Behaviour's panel lists after its own.
 struct Scout : brenvale::scripts::MonoBehaviour {
@@ -94,36 +92,12 @@ std::shared_ptr<Editor> widgetOf(const ComponentInspectorView& panel, const std:
     return nullptr;
 }
 
-// The widget's first control of that kind.
-template <class T>
-std::shared_ptr<T> control(const Editor& widget) {
-    for (const auto& child : widget.children())
-        if (auto found = std::dynamic_pointer_cast<T>(child)) return found;
-    return nullptr;
-}
-
-class AttributeInspectorTest : public ::testing::Test {
+class AttributeInspectorTest : public editor_test::EditorViewsFixture {
 protected:
     static void SetUpTestSuite() {
         brenvale::utils::DataOperations::addScript("test.inspector::Scout", Scout::staticClass());
         brenvale::utils::DataOperations::addScript("test.inspector::Lookout", Lookout::staticClass());
     }
-    EntityPtr entity() {
-        auto e = std::make_shared<platform::ecs::Entity>();
-        e->add(std::make_shared<Transform>());
-        e->add(std::make_shared<brenvale::components::SpriteRenderer>());
-        e->add(std::make_shared<brenvale::components::EditorProperties>());
-        BrenApp::engine->addEntity(e);
-        return e;
-    }
-    brenvale::views::EditorView& editorView() {
-        for (const auto& e : BrenApp::engine->entities())
-            if (e && e->has<brenvale::components::EditorPanel>())
-                return *e->get<brenvale::components::EditorPanel>()->view;
-        throw std::logic_error("no panel");
-    }
-
-    support::AppHarness<editor_test::EditorTestApp> harness;
 };
 
 TEST_F(AttributeInspectorTest, APanelListsItsFieldsByNameAndAnEditChangesTheComponent) {
@@ -176,9 +150,9 @@ TEST_F(AttributeInspectorTest, AChosenScriptIsMadeAndItsFieldsListedAfterTheBeha
     auto behaviour = std::make_shared<Behaviour>();
     behaviour->script->file = "test.inspector::Scout";
     e->add(behaviour);
-    brenvale::views::EditorView& view = editorView();
+    brenvale::views::EditorView& view = *panel().view;
     view.toggleInspectorHandler();
-    BrenApp::engine->getSystem<brenvale::systems::EditorSystem>()->selectItem(e);
+    editor().selectItem(e);
     ASSERT_TRUE(view.entityInspector);
     auto panel = panelOf(*view.entityInspector, "Behaviour");
     ASSERT_TRUE(panel);

@@ -5,22 +5,19 @@
 #include <vector>
 
 #include "brenvale/BrenApp.h"
-#include "brenvale/components/EditorPanel.h"
 #include "brenvale/components/EditorProperties.h"
 #include "brenvale/components/Prefab.h"
 #include "brenvale/components/SpriteRenderer.h"
 #include "brenvale/components/Transform.h"
-#include "brenvale/components/ViewportControls.h"
-#include "brenvale/systems/EditorTestApp.h"
 #include "brenvale/utils/PrefabManager.h"
 #include "brenvale/views/ComponentInspectorView.h"
 #include "brenvale/views/EditorInspectorView.h"
 #include "brenvale/views/EditorView.h"
+#include "brenvale/views/EditorViewsFixture.h"
 #include "brenvale/views/EntityInspectorView.h"
 #include "brenvale/views/PrefabPreview.h"
 #include "brenvale/views/PrefabValueEditor.h"
 #include "brenvale/views/PrefabsView.h"
-#include "support/AppHarness.h"
 
 namespace {
 
@@ -30,31 +27,7 @@ using brenvale::systems::EditorSystem;
 using namespace brenvale::views;
 using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
 
-class EditorViewsTest : public ::testing::Test {
-protected:
-    brenvale::components::EditorPanel& panel() {
-        for (const auto& e : BrenApp::engine->entities())
-            if (e && e->has<brenvale::components::EditorPanel>())
-                return *e->get<brenvale::components::EditorPanel>();
-        throw std::logic_error("no panel");
-    }
-    Transform& camera() {
-        for (const auto& e : BrenApp::engine->entities())
-            if (e && e->has<brenvale::components::ViewportControls>()) return *e->get<Transform>();
-        throw std::logic_error("no editor camera");
-    }
-    EditorSystem& editor() { return *BrenApp::engine->getSystem<EditorSystem>(); }
-    EntityPtr entity() {
-        auto e = std::make_shared<platform::ecs::Entity>();
-        e->add(std::make_shared<Transform>());
-        e->add(std::make_shared<brenvale::components::SpriteRenderer>());
-        e->add(std::make_shared<brenvale::components::EditorProperties>());
-        BrenApp::engine->addEntity(e);
-        return e;
-    }
-
-    support::AppHarness<editor_test::EditorTestApp> harness;
-};
+using EditorViewsTest = editor_test::EditorViewsFixture;
 
 TEST_F(EditorViewsTest, TheEditorWindowHasItsToolbarAndShowsOneInspectorAtATime) {
     EditorView& view = *panel().view;

@@ -3,61 +3,44 @@
 #include <memory>
 
 #include "brenvale/BrenApp.h"
-#include "brenvale/components/EditorProperties.h"
 #include "brenvale/components/SpriteRenderer.h"
 #include "brenvale/components/TileMap.h"
-#include "brenvale/components/Transform.h"
-#include "brenvale/systems/EditorTestApp.h"
 #include "brenvale/utils/AssetManagerTestFixture.h"
 #include "brenvale/utils/DataOperations.h"
+#include "brenvale/views/EditorViewsFixture.h"
 #include "brenvale/views/valueEditors/TileMapDataValueEditor.h"
 #include "brenvale/views/valueEditors/UnsuportedValueEditor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Stepper.h"
-#include "support/AppHarness.h"
+#include "support/WidgetFixture.h"
 
 namespace {
 
 using brenvale::BrenApp;
 using brenvale::components::TileMap;
-using brenvale::systems::EditorSystem;
 using brenvale::views::valueEditors::Editor;
 using brenvale::views::valueEditors::TileMapDataValueEditor;
-using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
+using widget_test::control;
 
 constexpr int kTile = 16;
 
-// The widget's n-th direct control of that kind.
-template <class T>
-std::shared_ptr<T> control(const Editor& widget, std::size_t n = 0) {
-    for (const auto& child : widget.children())
-        if (auto found = std::dynamic_pointer_cast<T>(child); found && n-- == 0) return found;
-    return nullptr;
-}
-
 // A 4 × 4 tile set of 16 px tiles and an entity drawing it through a tile map, in the editor.
-class TileMapPaletteTest : public ::testing::Test {
+class TileMapPaletteTest : public editor_test::EditorViewsFixture {
 protected:
     TileMapPaletteTest() {
         BrenApp::assetManager->makeCustomDataFromTileset(
             "palette_tiles", brenvale::utils::testing::opaquePng(4 * kTile, 4 * kTile), kTile);
-        map->add(std::make_shared<brenvale::components::Transform>());
-        auto sprite = std::make_shared<brenvale::components::SpriteRenderer>();
-        sprite->drawable = BrenApp::assetManager->findRenderData("palette_tiles");
-        map->add(sprite);
-        map->add(std::make_shared<brenvale::components::EditorProperties>());
+        map->get<brenvale::components::SpriteRenderer>()->drawable =
+            BrenApp::assetManager->findRenderData("palette_tiles");
         map->add(tileMap);
-        BrenApp::engine->addEntity(map);
     }
-    EditorSystem& editor() { return *BrenApp::engine->getSystem<EditorSystem>(); }
     std::shared_ptr<Editor> widget() {
         return brenvale::utils::DataOperations::getVariableEditor(
             {"map", tileMap->map, tileMap, "brenvale.objects::TileMapData"}, 238);
     }
 
-    support::AppHarness<editor_test::EditorTestApp> harness;
-    EntityPtr map = std::make_shared<platform::ecs::Entity>();
+    EntityPtr map = entity();
     std::shared_ptr<TileMap> tileMap = std::make_shared<TileMap>();
 };
 
