@@ -7,12 +7,21 @@
 #include <string>
 
 #include "brenvale/BrenApp.h"
+#include "brenvale/components/Behaviour.h"
+#include "brenvale/components/EditorPanel.h"
 #include "brenvale/components/Transform.h"
 #include "brenvale/components/ViewportControls.h"
+#include "brenvale/scripts/MonoBehaviour.h"
 #include "brenvale/systems/EditorSystem.h"
 #include "brenvale/systems/ViewportControlsSystem.h"
+#include "brenvale/utils/DataOperations.h"
 #include "brenvale/utils/GameConfig.h"
 #include "brenvale/utils/XMLOperations.h"
+#include "brenvale/views/AttributeInspectorView.h"
+#include "brenvale/views/ComponentInspectorView.h"
+#include "brenvale/views/EditorView.h"
+#include "brenvale/views/EntityInspectorView.h"
+#include "brenvale/views/valueEditors/Editor.h"
 #include "editor/EmbeddedOverlay.h"
 #include "editor/ScenePicker.h"
 #include "game/components/PathFollower.h"
@@ -28,6 +37,7 @@
 namespace {
 
 using brenvale::BrenApp;
+using brenvale::components::Behaviour;
 using brenvale::components::Transform;
 using game::systems::custom::PathFollowerEditingSystem;
 using EntityPtr = std::shared_ptr<platform::ecs::Entity>;
@@ -165,6 +175,44 @@ TEST_F(EditorAppTest, TheWindowsAreDrawnBesideTheStageAndThePickerLoadsAScene) {
     tookShot = false;
     BrenApp::context->presentingSignal.add(this, [&] {
         if (!tookShot) shot("editor-level0");
+        tookShot = true;
+    });
+    harness.frames(1);
+    BrenApp::context->presentingSignal.remove(this);
+
+    // An entity of the scene whose script has fields, selected with the inspector on: its panels list their
+    // fields, the Behaviour's script fields after its own.
+    const auto scripted = std::find_if(
+        BrenApp::engine->entities().begin(), BrenApp::engine->entities().end(), [](const EntityPtr& e) {
+            const auto behaviour = e ? e->get<Behaviour>() : nullptr;
+            return behaviour && behaviour->script_class() &&
+                   !brenvale::utils::DataOperations::componentVariableTypes(*behaviour->script_class())
+                        .empty();
+        });
+    ASSERT_NE(scripted, BrenApp::engine->entities().end());
+    const EntityPtr chosen = *scripted;
+    brenvale::views::EditorView* view = nullptr;
+    for (const auto& e : BrenApp::engine->entities())
+        if (e && e->has<brenvale::components::EditorPanel>())
+            view = e->get<brenvale::components::EditorPanel>()->view.get();
+    ASSERT_TRUE(view);
+    view->toggleInspectorHandler();
+    BrenApp::engine->getSystem<brenvale::systems::EditorSystem>()->selectItem(chosen);
+    ASSERT_TRUE(view->entityInspector);
+    bool listed = false;
+    for (const auto& panel : view->entityInspector->panels()) {
+        EXPECT_FALSE(panel->fields->widgets().empty()) << panel->titleLabel->text;
+        if (panel->titleLabel->text != "Behaviour") continue;
+        const auto& widgets = panel->fields->widgets();
+        ASSERT_GT(widgets.size(), 1u) << chosen->get<Behaviour>()->scriptKey();
+        EXPECT_EQ(widgets.front()->_valuePair.name, "script");
+        listed = true;
+    }
+    EXPECT_TRUE(listed);
+    harness.frames(2);
+    tookShot = false;
+    BrenApp::context->presentingSignal.add(this, [&] {
+        if (!tookShot) shot("editor-inspector");
         tookShot = true;
     });
     harness.frames(1);
