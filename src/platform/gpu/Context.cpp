@@ -123,6 +123,9 @@ void Context::flush() {
 void Context::present() {
     overlaySignal.dispatch();
     presentingSignal.dispatch();
+    // Swapping an offscreen surface (the headless host) flushes nothing, and the driver would keep
+    // every frame's commands and buffer copies queued: memory grew by about 0.1 MB a frame.
+    glFlush();
     SDL_GL_SwapWindow(host_.window());
 }
 
