@@ -5,11 +5,11 @@
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/ecs/Entity.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/ecs/NodeList.h"
 #include "platform/ecs/Signal.h"
 #include "platform/ecs/System.h"
@@ -108,7 +108,7 @@ private:
     // In the order added, nullptr where an entity was removed. members_ gives each entity's place
     // as base_ + its index. Mutable: reading the list closes its holes first.
     mutable std::vector<EntityPtr> entities_;
-    mutable std::unordered_map<const Entity*, std::size_t> members_;
+    mutable EntityIndex members_;
     mutable std::size_t base_ = 0;
     mutable std::size_t holes_ = 0;
     mutable std::size_t first_ = 0;  // no entity stands before this index

@@ -28,6 +28,14 @@ public:
     }
 
     const void* owner() const { return owner_; }
+    // The member function of a key made by member() with a pointer of type M.
+    template <class M>
+    requires std::is_member_function_pointer_v<M> M method()
+    const {
+        M method;
+        std::memcpy(&method, bytes_.data(), sizeof(M));
+        return method;
+    }
 
     bool operator==(const ListenerKey&) const = default;
 

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "platform/ecs/Entity.h"
+#include "platform/ecs/RecyclingAllocator.h"
 
 namespace platform::ecs {
 
@@ -66,9 +67,10 @@ struct NodeTraits {
         return true;
     }
 
-    // A fresh node of an entity that matches.
+    // A fresh node of an entity that matches. Nodes come and go with every entity that joins or
+    // leaves, so their memory is recycled.
     static std::shared_ptr<N> make(const std::shared_ptr<Entity>& entity) {
-        auto node = std::make_shared<N>();
+        auto node = std::allocate_shared<N>(RecyclingAllocator<N>());
         node->entity = entity;
         std::apply(
             [&](auto... field) {

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/ecs/EntityIndex.h"
 #include "platform/ecs/Node.h"
 #include "platform/ecs/NodeListBase.h"
 #include "platform/ecs/Signal.h"
@@ -133,8 +133,8 @@ private:
         first_ = 0;
     }
 
-    std::vector<NodePtr> slots_;                            // nullptr: a removed node
-    std::unordered_map<const Entity*, std::size_t> index_;  // base_ + the node's slot
+    std::vector<NodePtr> slots_;  // nullptr: a removed node
+    EntityIndex index_;           // base_ + the node's slot
     std::size_t base_ = 0;
     int walks_ = 0;
     std::size_t holes_ = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ecs/ListenerKey.h"
+#include "platform/ecs/RecyclingAllocator.h"
 
 namespace platform::ecs {
 
@@ -21,7 +22,9 @@ namespace platform::ecs {
 // - If a handler throws, the exception propagates and the signal stays usable.
 // Dispatching allocates nothing and copies each argument once: removed listeners are only dropped
 // after the outermost dispatch, so the handler that is running is never destroyed under it, and
-// handlers receive the dispatch's own copies by reference.
+// handlers receive the dispatch's own copies by reference. A member-function listener is called
+// through its key, without a std::function, and listeners' boxes are recycled: adding and removing
+// member listeners allocates nothing once the program has held as many as it ever does.
 template <class... Args>
 class Signal {
     static_assert(sizeof...(Args) <= 3, "a signal carries at most three arguments");
@@ -46,19 +49,23 @@ public:
         return *this;
     }
 
-    void add(const ListenerKey& key, Handler handler) { insert(key, std::move(handler), false); }
+    void add(const ListenerKey& key, Handler handler) {
+        insert(key, checked(std::move(handler)), nullptr, false);
+    }
     // Removed just before its first call.
-    void addOnce(const ListenerKey& key, Handler handler) { insert(key, std::move(handler), true); }
+    void addOnce(const ListenerKey& key, Handler handler) {
+        insert(key, checked(std::move(handler)), nullptr, true);
+    }
 
     template <class T, class M>
     requires MemberHandler<T, M>
     void add(T* object, M method) {
-        insert(ListenerKey::member(object, method), bind(object, method), false);
+        insert(ListenerKey::member(object, method), {}, &callMember<T, M>, false);
     }
     template <class T, class M>
     requires MemberHandler<T, M>
     void addOnce(T* object, M method) {
-        insert(ListenerKey::member(object, method), bind(object, method), true);
+        insert(ListenerKey::member(object, method), {}, &callMember<T, M>, true);
     }
 
     void remove(const ListenerKey& key) {
@@ -95,21 +102,28 @@ public:
             Listener& l = *impl->listeners[i];
             if (!l.alive) continue;
             if (l.once) impl->kill(l);
-            l.handler(args...);
+            if (l.member)
+                l.member(l.key, args...);
+            else
+                l.handler(args...);
         }
     }
 
 private:
+    // Calls the member function a key names on the object it names.
+    using MemberCall = void (*)(const ListenerKey&, const Args&...);
+
     struct Listener {
         ListenerKey key;
-        Handler handler;
+        Handler handler;    // empty for a member listener
+        MemberCall member;  // nullptr for a callable listener
         bool once;
         bool alive = true;
     };
 
     struct Impl {
         // Boxed, so that a listener added by a handler cannot move the handler that is running.
-        std::vector<std::unique_ptr<Listener>> listeners;
+        std::vector<RecycledPtr<Listener>> listeners;
         std::size_t live = 0;  // listeners still alive, asked on hot paths
         int depth = 0;
         bool holes = false;
@@ -148,15 +162,20 @@ private:
     };
 
     template <class T, class M>
-    static Handler bind(T* object, M method) {
-        return [object, method](const Args&... args) { std::invoke(method, object, args...); };
+    static void callMember(const ListenerKey& key, const Args&... args) {
+        // The key was made from a T* by add, so the object is not const.
+        std::invoke(key.method<M>(), static_cast<T*>(const_cast<void*>(key.owner())), args...);
     }
 
-    void insert(const ListenerKey& key, Handler handler, bool once) {
+    static Handler checked(Handler handler) {
         if (!handler) throw std::invalid_argument("Signal: empty handler");
+        return handler;
+    }
+
+    void insert(const ListenerKey& key, Handler handler, MemberCall member, bool once) {
         if (!impl_) impl_ = std::make_unique<Impl>();
         if (impl_->find(key)) return;
-        impl_->listeners.push_back(std::make_unique<Listener>(Listener{key, std::move(handler), once}));
+        impl_->listeners.push_back(makeRecycled<Listener>(key, std::move(handler), member, once));
         ++impl_->live;
     }
 
