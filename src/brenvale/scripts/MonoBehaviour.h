@@ -101,9 +101,7 @@ protected:
     requires std::derived_from<Script, MonoBehaviour> && std::is_invocable_v<Fn Script::*, Script*, Args&...>
     void listen(const std::shared_ptr<Owner>& owner, platform::ecs::Signal<Args...>& signal,
                 Fn Script::*handler) {
-        Script* self = static_cast<Script*>(this);
-        subscriptions_.add(owner, signal, platform::ecs::ListenerKey::member(self, handler),
-                           [self, handler](Args... args) { (self->*handler)(args...); });
+        subscriptions_.add(owner, signal, static_cast<Script*>(this), handler);
     }
 
     bool _bEnabled = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -20,28 +20,46 @@ public:
     Subscriptions& operator=(const Subscriptions&) = delete;
     ~Subscriptions() { clear(); }
 
-    // Adds the listener to a signal held by `owner` and remembers it. The owner is not kept
-    // alive: a signal that is gone has no listener left to drop.
-    template <class Owner, class... Args>
-    void add(const std::shared_ptr<Owner>& owner, platform::ecs::Signal<Args...>& signal,
-             const platform::ecs::ListenerKey& key,
-             typename platform::ecs::Signal<Args...>::Handler handler) {
-        signal.add(key, std::move(handler));
-        const std::weak_ptr<platform::ecs::Signal<Args...>> held(
-            std::shared_ptr<platform::ecs::Signal<Args...>>(owner, &signal));
-        disconnects_.push_back([held, key] {
-            if (const auto s = held.lock()) s->remove(key);
-        });
+    // Adds the object's member function as a listener to a signal held by `owner`, and remembers
+    // it. The owner is not kept alive: a signal that is gone has no listener left to drop. Scripts
+    // subscribe as their entities join the engine, every frame in a busy day, so nothing here
+    // allocates once the list has grown.
+    template <class Owner, class... Args, class T, class M>
+    void add(const std::shared_ptr<Owner>& owner, platform::ecs::Signal<Args...>& signal, T* object,
+             M method) {
+        signal.add(object, method);
+        held_.push_back(Held{std::shared_ptr<void>(owner, &signal), &removeFrom<Args...>,
+                             platform::ecs::ListenerKey::member(object, method)});
     }
 
-    // Removes every remembered listener.
+    // Removes every remembered listener; any remembered meanwhile stay for the next clear. A clear
+    // reached from inside one (a handler's captures destroyed) leaves the work to the outer one.
     void clear() {
-        auto pending = std::exchange(disconnects_, {});
-        for (const auto& disconnect : pending) disconnect();
+        if (clearing_) return;
+        clearing_ = true;
+        const std::size_t count = held_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const Held held = held_[i];  // a copy: removing cannot move it
+            if (const auto signal = held.signal.lock()) held.remove(signal.get(), held.key);
+        }
+        held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(count));
+        clearing_ = false;
     }
 
 private:
-    std::vector<std::function<void()>> disconnects_;
+    struct Held {
+        std::weak_ptr<void> signal;
+        void (*remove)(void* signal, const platform::ecs::ListenerKey& key);
+        platform::ecs::ListenerKey key;
+    };
+
+    template <class... Args>
+    static void removeFrom(void* signal, const platform::ecs::ListenerKey& key) {
+        static_cast<platform::ecs::Signal<Args...>*>(signal)->remove(key);
+    }
+
+    std::vector<Held> held_;
+    bool clearing_ = false;
 };
 
 }  // namespace brenvale::scripts
