@@ -1,5 +1,6 @@
 #include "brenvale/utils/PhysicsOperations.h"
 
+#include <deque>
 #include <iostream>
 
 #include "brenvale/utils/EntityLabel.h"
@@ -46,10 +47,28 @@ void PhysicsOperations::queryAABB(double x1, double y1, double x2, double y2, co
 void PhysicsOperations::run(const std::vector<BodyId>& found, const EntityCallback& callback,
                             bool firstOnly) {
     if (!callback || found.empty()) return;
-    // The world's list is overwritten by the next query, which a callback may well run.
-    const std::vector<BodyId> bodies(found.begin(), firstOnly ? found.begin() + 1 : found.end());
-    for (const BodyId body : bodies)
+    // A callback may well run a query of its own.
+    const HeldResult held(found, firstOnly);
+    for (const BodyId body : held.bodies())
         if (const EntityPtr entity = entityOf(body)) callback(entity);
+}
+
+namespace {
+
+std::deque<std::vector<PhysicsOperations::BodyId>> heldLists;  // a deque: its lists never move
+std::size_t heldDepth = 0;
+
+}  // namespace
+
+PhysicsOperations::HeldResult::HeldResult(const std::vector<BodyId>& found, bool firstOnly) {
+    if (heldDepth == heldLists.size()) heldLists.emplace_back();
+    bodies_ = &heldLists[heldDepth];
+    bodies_->assign(found.begin(), firstOnly && !found.empty() ? found.begin() + 1 : found.end());
+    ++heldDepth;
+}
+
+PhysicsOperations::HeldResult::~HeldResult() {
+    --heldDepth;
 }
 
 bool PhysicsOperations::destroyBody(BodyId body) {

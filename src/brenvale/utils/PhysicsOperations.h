@@ -35,6 +35,21 @@ public:
     // Takes the body out of its world for good; false when it is already gone.
     static bool destroyBody(BodyId body);
 
+    // A query's result kept while further queries run, which overwrite the world's list: one list
+    // per nesting depth, reused by the next result held at that depth, so holding a result
+    // allocates nothing once the lists have grown.
+    class HeldResult {
+    public:
+        explicit HeldResult(const std::vector<BodyId>& found, bool firstOnly = false);
+        ~HeldResult();
+        HeldResult(const HeldResult&) = delete;
+        HeldResult& operator=(const HeldResult&) = delete;
+        const std::vector<BodyId>& bodies() const { return *bodies_; }
+
+    private:
+        std::vector<BodyId>* bodies_;
+    };
+
     // The body's entity, or nullptr for a body that carries none (or is gone).
     static EntityPtr entityOf(BodyId body);
     static platform::ecs::Entity* entityPointerOf(BodyId body);

@@ -18,11 +18,10 @@ AttackerOperations* AttackerOperations::of(const platform::ecs::Entity& entity) 
 
 bool AttackerOperations::firstIn(double left, double top, double right, double bottom,
                                  const std::function<bool(const EntityPtr&, AttackerOperations&)>& fn) {
-    // The query takes the larger y first; its list is copied, since fn may query again.
-    const std::vector<PhysicsOperations::BodyId> found =
-        PhysicsOperations::bodiesInAABB(left, bottom, right, top);
+    // The query takes the larger y first; its list is held, since fn may query again.
+    const PhysicsOperations::HeldResult found(PhysicsOperations::bodiesInAABB(left, bottom, right, top));
     auto& world = PhysicsOperations::getWorld();
-    for (const PhysicsOperations::BodyId body : found) {
+    for (const PhysicsOperations::BodyId body : found.bodies()) {
         const EntityPtr entity = PhysicsOperations::entityOf(body);
         if (!entity || !entity->get<components::Health>()) continue;
         if (!world.exists(body) || world.type(body) != platform::physics::BodyType::Kinematic) continue;
