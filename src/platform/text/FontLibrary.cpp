@@ -68,8 +68,8 @@ const FontLibrary::File* FontLibrary::choose(std::string_view key, bool bold, bo
 Face* FontLibrary::face(std::string_view key, int size, bool bold, bool italic, int outline) {
     size = std::max(size, 1);
     outline = std::max(outline, 0);
-    FaceKey faceKey{std::string(key), size, bold, italic, outline};
-    if (const auto cached = faces_.find(faceKey); cached != faces_.end()) return cached->second.get();
+    const FaceKeyOf<std::string_view> asked{key, size, bold, italic, outline};
+    if (const auto cached = faces_.find(asked); cached != faces_.end()) return cached->second.get();
 
     const File* const file = choose(key, bold, italic);
     if (!file) return nullptr;
@@ -79,7 +79,7 @@ Face* FontLibrary::face(std::string_view key, int size, bool bold, bool italic, 
     TTF_SetFontStyle(opened.get(), (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
     TTF_SetFontOutline(opened.get(), outline);
     Face* const result = opened.get();
-    faces_.emplace(std::move(faceKey), std::move(opened));
+    faces_.emplace(FaceKey{std::string(key), size, bold, italic, outline}, std::move(opened));
     return result;
 }
 

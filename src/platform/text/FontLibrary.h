@@ -1,11 +1,11 @@
 #pragma once
 
-#include <compare>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 struct _TTF_Font;
@@ -46,13 +46,23 @@ private:
         bool bold = false;
         bool italic = false;
     };
-    struct FaceKey {
-        std::string key;
+    template <class Text>
+    struct FaceKeyOf {
+        Text key;
         int size = 0;
         bool bold = false;
         bool italic = false;
         int outline = 0;
-        auto operator<=>(const FaceKey&) const = default;
+    };
+    using FaceKey = FaceKeyOf<std::string>;
+    // Every text drawn asks for its face: the lookup borrows the key's name instead of copying it.
+    struct FaceOrder {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const FaceKeyOf<A>& a, const FaceKeyOf<B>& b) const {
+            return std::tuple(std::string_view(a.key), a.size, a.bold, a.italic, a.outline) <
+                   std::tuple(std::string_view(b.key), b.size, b.bold, b.italic, b.outline);
+        }
     };
     struct Closer {
         void operator()(Face* face) const;
@@ -62,7 +72,7 @@ private:
 
     // Declared first so that every face closes before the bytes it reads go.
     std::map<std::string, std::vector<File>, std::less<>> files_;
-    std::map<FaceKey, std::unique_ptr<Face, Closer>> faces_;
+    std::map<FaceKey, std::unique_ptr<Face, Closer>, FaceOrder> faces_;
 };
 
 }  // namespace platform::text
