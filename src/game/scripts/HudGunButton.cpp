@@ -50,10 +50,13 @@ void HudGunButton::updateBullets() {
     const auto& guns = App::current().tables().guns;
     for (const auto& [name, text] : *bullets) {
         if (name == "pistol") continue;
-        for (size_t i = 0; i < guns.size(); ++i)
-            if (guns[i].id == name)
-                if (const auto dynamic = text->get<brenvale::components::DynamicText>())
-                    dynamic->setText(std::to_string(status.ammo(i)));
+        for (size_t i = 0; i < guns.size(); ++i) {
+            if (guns[i].id != name) continue;
+            // Asked at every shot of any gun: a count that has not changed is not drawn again.
+            const auto dynamic = text->get<brenvale::components::DynamicText>();
+            if (std::string count = std::to_string(status.ammo(i)); dynamic && dynamic->text() != count)
+                dynamic->setText(std::move(count));
+        }
     }
 }
 
