@@ -1,8 +1,10 @@
 #include "game/systems/custom/SpecialFXSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <stdexcept>
+#include <string_view>
 
 #include "brenvale/BrenApp.h"
 #include "brenvale/components/Animation.h"
@@ -25,6 +27,9 @@ using components::Particle;
 SpecialFXSystem* SpecialFXSystem::instance = nullptr;
 const char SpecialFXSystem::placeholder_ = 0;
 bool SpecialFXSystem::constructed_ = false;
+std::vector<SpecialFXSystem::Request> SpecialFXSystem::requests_;
+std::size_t SpecialFXSystem::nextRequest_ = 0;
+std::uint64_t SpecialFXSystem::lastSerial_ = 0;
 
 SpecialFXSystem::SpecialFXSystem() {
     instance = this;
@@ -36,24 +41,49 @@ SpecialFXSystem::~SpecialFXSystem() {
     if (instance == this) instance = nullptr;
 }
 
+namespace {
+
+// The effect of a name, composed without a heap string: effect names are short.
+SpecialFXSystem::Effect effectNamed(std::string_view group) {
+    constexpr std::string_view prefix = SpecialFXSystem::kMethodPrefix;
+    std::array<char, 64> name{};
+    if (prefix.size() + group.size() > name.size()) return nullptr;
+    std::copy(prefix.begin(), prefix.end(), name.begin());
+    std::copy(group.begin(), group.end(), name.begin() + prefix.size());
+    const auto& table = SpecialFXSystem::methods();
+    const auto found = table.find(std::string_view(name.data(), prefix.size() + group.size()));
+    return found == table.end() ? nullptr : found->second;
+}
+
+}  // namespace
+
 void SpecialFXSystem::addSFX(const std::string& group, double x, double y) {
     if (group.empty() || group == "none") return;
     // Deferred, so that no effect spawns inside a contact callback or a walk over a node list.
-    BrenApp::tweens.delayedCall(&placeholder_, 0.00001, [group, x, y] {
-        if (!constructed_) return;
-        const auto& table = methods();
-        const auto found = table.find(kMethodPrefix + group);
-        if (found == table.end()) return;
-        try {
-            found->second(x, y);
-        } catch (const std::exception&) {
-            // An effect that cannot spawn is dropped; what it spawned before stays.
-        }
-    });
+    const std::uint64_t serial = ++lastSerial_;
+    requests_.push_back(Request{effectNamed(group), x, y, serial});
+    BrenApp::tweens.delayedCall(&placeholder_, 0.00001, [serial] { serve(serial); });
 }
 
-const std::map<std::string, SpecialFXSystem::Effect>& SpecialFXSystem::methods() {
-    static const std::map<std::string, Effect> table = {
+void SpecialFXSystem::serve(std::uint64_t serial) {
+    // Requests before this one whose calls were stopped are never served.
+    while (nextRequest_ < requests_.size() && requests_[nextRequest_].serial < serial) ++nextRequest_;
+    if (nextRequest_ == requests_.size() || requests_[nextRequest_].serial != serial) return;
+    const Request request = requests_[nextRequest_++];
+    if (nextRequest_ == requests_.size()) {
+        requests_.clear();
+        nextRequest_ = 0;
+    }
+    if (!constructed_ || !request.effect) return;
+    try {
+        request.effect(request.x, request.y);
+    } catch (const std::exception&) {
+        // An effect that cannot spawn is dropped; what it spawned before stays.
+    }
+}
+
+const std::map<std::string, SpecialFXSystem::Effect, std::less<>>& SpecialFXSystem::methods() {
+    static const std::map<std::string, Effect, std::less<>> table = {
         {"fxMethod_explosion", &fxMethod_explosion},
         {"fxMethod_killStone", &fxMethod_killStone},
         {"fxMethod_shotgunMuzzle", &fxMethod_shotgunMuzzle},

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,7 +43,7 @@ public:
     static void addSFX(const std::string& group, double x, double y);
 
     // Effect operations by their composed name ("fxMethod_" + effect name).
-    static const std::map<std::string, Effect>& methods();
+    static const std::map<std::string, Effect, std::less<>>& methods();
     // "none" and every effect name, sorted: the choices of the inspector widgets.
     static std::vector<std::string> effectNames();
 
@@ -134,9 +137,25 @@ private:
     // The expanding ring of "heal", "freeze" and "buy"; life in tenths of a second.
     static EntityPtr flash(double x, double y, double endScale, double life);
 
+    // An effect asked for and not yet served. Effects are asked for at every shot and hit, so the
+    // deferred call carries only the request's serial, which its std::function holds without
+    // allocating, and the requests wait in a reused list.
+    struct Request {
+        Effect effect;  // nullptr for a name without an effect
+        double x;
+        double y;
+        std::uint64_t serial;
+    };
+    static void serve(std::uint64_t serial);
+
     // The object the deferral tweens of addSFX aim at; it holds nothing.
     static const char placeholder_;
     static bool constructed_;
+    // In the order asked; the deferred calls complete in that order, so the front request is the
+    // next one served, once those whose calls were stopped are passed over.
+    static std::vector<Request> requests_;
+    static std::size_t nextRequest_;
+    static std::uint64_t lastSerial_;
 };
 
 }  // namespace game::systems::custom
