@@ -93,9 +93,6 @@ int run(const playtest::Options& options) {
         const long shown = app.started() ? frame : loadingFrame;
         for (const auto& shot : options.shots)
             if (shot.frame == shown) brenvale::BrenApp::context->writePng(shot.file);
-        // The offscreen surface's swap is no frame boundary to the GL driver: unflushed, it
-        // keeps every frame's draws until the next read-back, and memory grows with the run.
-        brenvale::BrenApp::context->flush();
     };
     for (const auto& [name, doc] : docs) brenvale::BrenApp::xmls[name] = doc;
     brenvale::BrenApp::context->presentingSignal.add(&frame, shootIfAsked);
