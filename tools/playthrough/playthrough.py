@@ -131,7 +131,7 @@ def day_script(day, taps, seconds):
         lines.append(f"{frame} tap 744 446")  # Next
         frame += 60  # the fade and the day's loading
     start = frame
-    length = int(seconds * 30) + (4500 if day == DAYS - 1 else 1800)
+    length = int(seconds * 30) + (4500 if day == DAYS - 1 else 2400)
     end = start + length
     # The panel of a newly presented attacker or partner, each press followed by a tap on the
     # field: the pointer left on a button would keep the bunny from moving and firing.
@@ -145,11 +145,12 @@ def day_script(day, taps, seconds):
     for f in range(start + 300, end, 90):
         for n, key in enumerate((81, 87, 69, 82)):
             lines.append(f"{f + 20 * n} key {key}")
-    # The special guns in turn from a third into the list, each until its day's shots are spent,
-    # the pistol between them. A gun not owned ignores its key.
+    # The special guns in turn from a third into the list, each for about the time its day's shots
+    # last, the pistol between them. Its key is pressed again every 2 s, since a freeze puts the
+    # pistol back in the bunny's hands; a gun not owned ignores its key.
     f = start + max(300, int(seconds * 10))
-    for key, burn in ((50, 330), (51, 700), (52, 450), (53, 650)):
-        lines += [f"{f} key {key}", f"{f + burn} key 49"]
+    for key, burn in ((50, 300), (51, 850), (52, 400), (53, 550)):
+        lines += [f"{g} key {key}" for g in range(f, f + burn, 60)] + [f"{f + burn} key 49"]
         f += burn + 60
     # The win's Next, now and then once the list is out.
     for f in range(start + int(seconds * 30) + 300, end - 20, 45):
@@ -215,12 +216,16 @@ def main():
                 won = dump.get("curXMLfile") == "outro_menu"
             else:
                 won = after is not None and after["curDay"] == day + 1
+            # Lost: the defeat shown, or its replay pressed by a late tap, which opens the shop
+            # again. Neither won nor lost when the frames ran out with attackers in the field.
+            lost = not won and (dump.get("curXMLfile") == "shop_menu" or
+                                any(e["prefab"] == "ui_defeat" for e in dump.get("entities", [])))
             # The day's last sound (the win's, or the last shot of a fire held to the end) marks
             # its end: the run has no clock of its own, and the mixer may drop a sound.
             heard = [s["frame"] for s in dump.get("sounds", [])
                      if s["frame"] > start and s["key"] not in SHOP_SOUNDS]
             ended = str(heard[-1] - start) if heard and won else "-"
-            result = ("won" if won else "lost") + (f" ({attempt + 1})" if attempt else "")
+            result = ("won" if won else "lost" if lost else "unended") + (f" ({attempt + 1})" if attempt else "")
             # The boss day saves nothing: its record is the one it began with.
             coins = after["coins"] if won else record["coins"]
             harvest = f"{coins - shopped['coins']}/{flawless}" if won and day < DAYS - 1 else "-"
@@ -231,7 +236,7 @@ def main():
             if won:
                 break
         if not won:
-            print(f"stopped: day {day} lost {options.retries + 1} times")
+            print(f"stopped: day {day} not won in {options.retries + 1} tries")
             return 1
         record = after
     return 0
