@@ -86,7 +86,8 @@ void RigidBodySystem::setupBody(node::RigidBodyNode& node) {
     const components::Transform& transform = *node.transform;
     const platform::ecs::Entity& entity = *node.entity;
 
-    ph::BodyDef def;
+    ph::BodyDef& def = bodyDef_;
+    def.shapes.clear();
     def.type = bodyTypeOf(rigidBody.type.get());
     def.allowRotation = rigidBody.bAllowRotation;
     def.origin = {transform.x, transform.y};

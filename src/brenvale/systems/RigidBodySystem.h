@@ -49,6 +49,8 @@ private:
     // By body index: the pose copy finds each entity's sprite without a search.
     std::vector<platform::ecs::CachedComponent<components::SpriteRenderer>> spritesByBody_;
     std::unique_ptr<PhysicsDebugDrawing> debugDrawing_;
+    // setupBody's, reused: a body is made for every bullet that joins, and the shape list keeps its room.
+    platform::physics::BodyDef bodyDef_;
 };
 
 }  // namespace brenvale::systems
