@@ -53,9 +53,10 @@ PrefabPreview::PrefabPreview(std::string prefabName, double s) : name(std::move(
     frame->setSize(s - 4, s - 4);
     frame->alpha = 0.3f;
     addChild(frame);
-    // The white name over a dark copy up and to its left.
-    addChild(caption(name, -1, s - 19, s, 0x000000));
-    addChild(caption(name, 0, s - 18, s, 0xFFFFFF));
+    // The white name over a dark copy up and to its left, kept 2 px inside the tile so that the names of
+    // neighbouring tiles never meet.
+    addChild(caption(name, 1, s - 19, s - 4, 0x000000));
+    addChild(caption(name, 2, s - 18, s - 4, 0xFFFFFF));
     highlight_ = std::make_shared<platform::ui::Outline>();
     highlight_->move(2, 2);
     highlight_->setSize(s - 4, s - 4);

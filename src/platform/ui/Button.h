@@ -7,7 +7,8 @@
 
 namespace platform::ui {
 
-// A push button with a caption, as wide and high as the control (its caption's size when 0). A toggle
+// A push button with a caption, as wide and high as the control (its caption's size when 0); a caption
+// wider than the button is fitted to it (FittedText). A toggle
 // button stays pushed (selected) from one click to the next.
 class Button : public Control {
 public:

@@ -7,9 +7,9 @@
 
 namespace platform::ui {
 
-// One line of text, clipped to the label's width when it has one, on an optional background.
+// One line of text on an optional background, fitted to the label's width when it has one (FittedText).
 // A marked label stands out (for a field whose value differs from its template's, for instance). A centred
-// label centres its text across its width; a text wider than that starts at the left and is clipped.
+// label centres its text across its width.
 class Label : public Control {
 public:
     Label() = default;

@@ -12,6 +12,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ColourChooser.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/FittedText.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/ScrollPane.h"
@@ -162,6 +163,24 @@ TEST_F(GuiTest, ACentredLabelCentresItsTextAcrossItsWidth) {
     const int textWidth = plainLast - plainFirst;
     EXPECT_NEAR(first, (200 - textWidth) / 2, 3);
     EXPECT_NEAR(last, (200 + textWidth) / 2, 3);
+}
+
+TEST_F(GuiTest, ACaptionTooWideForItsRoomIsDrawnSmallerThenCutWithDots) {
+    gui.drawFrame();  // the kit's font, as the controls measure it while drawing
+    const std::string name = "partner_shooter";
+    const double full = 7.0 * double(name.size());  // the kit's 13-pixel font is 7 pixels a character
+    struct Case {
+        double room;
+        std::string text;
+        bool smaller;
+    };
+    for (const Case& k : {Case{full, name, false}, Case{full * 0.8, name, true}, Case{50, "partner...", true},
+                          Case{14, "...", true}}) {
+        const FittedText fitted = fitText(name, k.room);
+        EXPECT_EQ(fitted.text, k.text) << k.room;
+        EXPECT_EQ(fitted.scale < 1, k.smaller) << k.room;
+        EXPECT_GE(fitted.scale, FittedText::smallest);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@ void ChoiceEditor::showChoices(std::vector<std::string> choices, const std::stri
     apply_ = std::move(apply);
     reply_ = reply;
     const double x = comboX < 0 ? half() : comboX;
+    // The field's name stays clear of a combo that starts before half the width.
+    valueLabel->width = x;
     combo = addCombo(std::move(choices), current, "-", x, 0, comboWidth > 0 ? comboWidth : width - x);
     combo->changeSignal.add(this, [this] {
         apply_(combo->shownText());
