@@ -48,8 +48,9 @@ PhysicsMaterialValueEditor::PhysicsMaterialValueEditor(const NameValuePair& pair
     : Editor(pair, width) {
     const auto material = heldValue<PhysicsMaterial>();
     if (!material->data) throw WidgetError(pair.name + " has no numbers");
-    presets_ = addCombo(labelsOf(config().materialPrefabsLDS), material->prefab, material->prefab, half(), 0,
-                        width - half());
+    // A material of the collider's own, named after no preset, shows the kit's sign for no choice.
+    presets_ = addCombo(labelsOf(config().materialPrefabsLDS), material->prefab,
+                        material->prefab.empty() ? "-" : material->prefab, half(), 0, width - half());
     // The prompt stands for the value's preset: the combo chooses only when the user picks one.
     presets_->select(platform::ui::ComboBox::none);
     for (std::size_t i = 0; i < numbers; ++i) {

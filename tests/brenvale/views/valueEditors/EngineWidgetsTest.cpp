@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "brenvale/components/Behaviour.h"
@@ -217,6 +218,15 @@ TEST_F(WidgetTest, AChoiceNotInTheListShowsADash) {
     const auto widget = widgetFor(collisions, "collisionGroup");
     EXPECT_EQ(control<ui::ComboBox>(*widget)->shownText(), "-");
     EXPECT_EQ(written(collisions, "collisionGroup"), " collisionGroup=\"ghost\"");
+}
+
+TEST_F(WidgetTest, TheMaterialChooserNamesTheMaterialsPresetOrShowsADashForItsOwn) {
+    for (const auto& [preset, shown] : {std::pair{"", "-"}, std::pair{"rock", "rock"}}) {
+        const auto collider = std::make_shared<c::ColliderBox>();
+        collider->material->prefab = preset;
+        const auto widget = widgetFor(collider, "material");
+        EXPECT_EQ(control<ui::ComboBox>(*widget)->shownText(), shown) << preset;
+    }
 }
 
 TEST_F(WidgetTest, DisposeRemovesTheWidgetsListeners) {
