@@ -127,6 +127,17 @@ TEST_F(EditorAppTest, TheWindowsAreDrawnBesideTheStageAndThePickerLoadsAScene) {
     editor::ScenePicker picker(gui);
     brenvale::utils::XMLOperations::setPicker(
         [&](auto onLoad, auto onCancel) { picker.pick(std::move(onLoad), std::move(onCancel)); });
+    // Whatever the checks below find, the editor lets go of the Gui and the picker before they go.
+    struct Detach {
+        support::AppHarness<editor::EditorApp>& harness;
+        const void* listener;
+        ~Detach() {
+            BrenApp::context->presentingSignal.remove(listener);
+            brenvale::utils::XMLOperations::setPicker({});
+            harness.app->changeState("menu");
+            brenvale::systems::EditorSystem::gui = nullptr;
+        }
+    } detach{harness, this};
     // The windows join with the editor of a new state.
     harness.app->changeState("editor");
     ASSERT_EQ(gui.windows().size(), 2u);
@@ -217,10 +228,6 @@ TEST_F(EditorAppTest, TheWindowsAreDrawnBesideTheStageAndThePickerLoadsAScene) {
     });
     harness.frames(1);
     BrenApp::context->presentingSignal.remove(this);
-
-    brenvale::utils::XMLOperations::setPicker({});
-    harness.app->changeState("menu");
-    brenvale::systems::EditorSystem::gui = nullptr;
 }
 
 TEST(EmbeddedOverlay, TheFoldersDocumentsStandInForTheEmbeddedOnes) {
