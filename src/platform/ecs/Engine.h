@@ -70,8 +70,10 @@ public:
     // The system of exactly that class, or nullptr.
     template <class T>
     std::shared_ptr<T> getSystem() const {
-        for (const auto& s : systems_)
-            if (typeid(*s) == typeid(T)) return std::static_pointer_cast<T>(s);
+        for (const auto& s : systems_) {
+            const System& system = *s;
+            if (typeid(system) == typeid(T)) return std::static_pointer_cast<T>(s);
+        }
         return nullptr;
     }
     // In update order: ascending priority, equal priorities in the order added.
