@@ -175,7 +175,7 @@ private:
     void insert(const ListenerKey& key, Handler handler, MemberCall member, bool once) {
         if (!impl_) impl_ = std::make_unique<Impl>();
         if (impl_->find(key)) return;
-        impl_->listeners.push_back(makeRecycled<Listener>(key, std::move(handler), member, once));
+        impl_->listeners.push_back(makeRecycled<Listener>(Listener{key, std::move(handler), member, once}));
         ++impl_->live;
     }
 
